@@ -1,11 +1,14 @@
 #pragma once
 // TRegistry: the accessor the program uses. One key open at a time; opening another closes
-// the first. Key paths are relative to the root key.
+// the first. Key paths are relative to the root key, in the accessor's view. Paths and names
+// are Windows-1250 text, or UTF-16 exactly as the registry holds them for the few callers
+// that must reach names the code page cannot hold.
 #include "platform/registry_store.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TStringList;
 
@@ -22,12 +25,18 @@ public:
     ::RootKey RootKey() const { return root_; }
     // Closes any open key.
     void SetRootKey(::RootKey root);
+    // The 64-bit view at first. Closes any open key.
+    RegistryView View() const { return view_; }
+    void SetView(RegistryView view);
     bool KeyExists(const std::string& path);
+    bool KeyExists(const std::u16string& path);
     // Opens `path`, creating it when `canCreate`; false when it can be neither.
     bool OpenKey(const std::string& path, bool canCreate);
+    bool OpenKey(const std::u16string& path, bool canCreate);
     void CloseKey();
     bool HasCurrentKey() const { return key_ != nullptr; }
-    const std::string& CurrentPath() const { return currentPath_; }
+    // The open key's path as it was opened, without a leading backslash.
+    std::string CurrentPath() const;
 
     // Values of the open key. With no key open, nothing exists and every write fails.
     bool ValueExists(const std::string& name);
@@ -55,21 +64,32 @@ public:
     // Deletes a key of the root with everything below it; false when it did not go. The
     // open key is closed first when it is that key or lies below it.
     bool DeleteKey(const std::string& path);
+    bool DeleteKey(const std::u16string& path);
     // The names of the open key's immediate sub-keys (the list is cleared first).
     void GetKeyNames(TStringList& list);
+    void GetKeyNames(std::vector<std::u16string>& names);
+    // The names of the open key's values (the list is cleared first).
+    void GetValueNames(std::vector<std::u16string>& names);
+
+    // A value of the open key exactly as the registry holds it; nothing when missing.
+    std::optional<ExactValue> ReadExact(const std::u16string& name);
+    // Stores the type code and bytes as they stand; a refused write raises "Failed to set
+    // data for '%s'".
+    void WriteExact(const std::u16string& name, const ExactValue& value);
 
 private:
-    void Write(const std::string& name, const RegistryValue& value);
     // A value of the open key. The last one asked for is kept until the accessor writes,
     // deletes or closes, so that GetDataType followed by a read of the same value asks the
     // registry once (each ask is a round trip to the server under Wine).
-    const std::optional<RegistryValue>& Query(const std::string& name);
+    const std::optional<ExactValue>& Query(const std::u16string& name);
+    std::optional<RegistryValue> Query(const std::string& name);
     void ForgetQueried();
 
     RegistryStore& store_;
     ::RootKey root_ = ::RootKey::CurrentUser;
+    RegistryView view_ = RegistryView::Bits64;
     std::unique_ptr<RegistryKey> key_;
-    std::string currentPath_;
-    std::optional<std::string> queriedName_;
-    std::optional<RegistryValue> queried_;
+    std::u16string currentPath_;
+    std::optional<std::u16string> queriedName_;
+    std::optional<ExactValue> queried_;
 };
