@@ -1,13 +1,9 @@
 #include "icons/dialogs/icon_picker_hook.h"
 
+#include "icons/dialogs/unnamable_file.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/text_codec.h"
-
-std::string UnnamableFileMessage() {
-    return Utf8ToCp1250("Nazwa tego pliku zawiera znaki, których program nie potrafi zapisać. "
-                        "Wybierz plik o innej nazwie.");
-}
 
 TIcon IconPickerHook::ChosenIcon() const {
     return choice_ < 0 ? TIcon() : pictures_[choice_];

@@ -41,7 +41,3 @@ private:
     std::vector<TIcon> pictures_;
     int choice_ = -1;
 };
-
-// The error a file name gets when the program's text cannot hold it: its location would
-// name another file.
-std::string UnnamableFileMessage();

@@ -3,6 +3,7 @@
 #include "icons/dialogs/dialog_filter.h"
 #include "icons/dialogs/icon_picker.h"
 #include "icons/dialogs/icon_picker_hook.h"
+#include "icons/dialogs/unnamable_file.h"
 #include "tests/icons/icons_fixture.h"
 
 #include <functional>
