@@ -21,7 +21,7 @@ TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(applicati
     password_ = std::make_unique<PasswordOption>(*this, *changes_);
     icons_ = std::make_unique<ShellIcons>(*this, *changes_, texts_);
     programs_ = std::make_unique<InstalledPrograms>(*this, application, texts_);
-    profiles_ = std::make_unique<Profiles>();
+    profiles_ = std::make_unique<Profiles>(*this, *settings_, *icons_, *changes_, texts_);
     languages_ = std::make_unique<Languages>(*this, application, texts_);
     application.Services().windows.CreateViews(*this);
     DoCreate();

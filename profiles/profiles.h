@@ -1,12 +1,47 @@
 #pragma once
-// Profile files: the state of the setting controls and icon slots saved to a file, and
-// loaded back as pending changes.
+// Profile files: the state of the setting controls and icon slots, applied or not, saved to
+// a file, and loaded back as pending changes that mark what differs as the same changes by
+// hand would.
 #include "platform/handler_table.h"
+
+#include <string>
+
+class ChangeTracker;
+class MessageTexts;
+class Settings;
+class ShellIcons;
+class TForm;
+class TStringList;
+class TTabSheet;
 
 class Profiles {
 public:
+    Profiles(TForm& form, Settings& settings, ShellIcons& icons, ChangeTracker& changes,
+             const MessageTexts& texts);
     static const HandlerTable<Profiles>& Handlers();
 
+    // Writes the sections of the seven settings tabs and the icon slots to the file the user
+    // chooses, replacing it whole; the marks and the registry are not touched.
     void SaveProfileButtonClick(TObject* sender);
+    // Applies the file the user chooses; a file gone since the dialog is passed over.
     void OpenProfileButtonClick(TObject* sender);
+
+    // Appends "[" + the tab's name + "]" and a line for each check box, each edit of a panel,
+    // each check box of a group box and each icon slot on the tab, in the tab's order.
+    void WriteTabProfile(const TTabSheet& tab, TStringList& lines) const;
+    // Applies the lines one by one in their order. An icon section that ends early, or an
+    // icon line that names an existing file with a bad number or no icon there, raises and
+    // stops the load at that line, keeping what came before.
+    void ApplyProfile(const TStringList& lines);
+
+private:
+    void ApplyValue(const std::string& name, const std::string& value);
+    // Applies the icon lines after line `opener`; returns the last line it took.
+    int ApplyIconSection(const TStringList& lines, int opener);
+
+    TForm& form_;
+    Settings& settings_;
+    ShellIcons& icons_;
+    ChangeTracker& changes_;
+    const MessageTexts& texts_;
 };

@@ -1,0 +1,72 @@
+// Loading a profile: each line takes effect in turn, through the same handlers and marks as
+// the user's own changes.
+#include "icons/icon_location.h"
+#include "icons/shell_icons.h"
+#include "platform/application.h"
+#include "platform/check_box.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/string_list.h"
+#include "profiles/profiles.h"
+#include "settings/change_tracker.h"
+#include "settings/settings.h"
+
+namespace {
+
+// Any line of one character, the name of the icons' tab and one more character opens the
+// icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
+bool OpensIconSection(const std::string& line, const std::string& iconTabName) {
+    return line.size() >= 2 && line.compare(1, line.size() - 2, iconTabName) == 0;
+}
+
+} // namespace
+
+void Profiles::ApplyProfile(const TStringList& lines) {
+    const std::string& iconTabName = FindAs<TControl>(form_, "Ikony").Name();
+    for (int i = 0; i < lines.Count(); ++i) {
+        const std::string& line = lines[i];
+        std::size_t equals = line.find('=');
+        if (equals != std::string::npos)
+            ApplyValue(line.substr(0, equals), line.substr(equals + 1));
+        else if (OpensIconSection(line, iconTabName))
+            i = ApplyIconSection(lines, i);
+    }
+}
+
+void Profiles::ApplyValue(const std::string& name, const std::string& value) {
+    // The whole window, whatever section the line stands in.
+    TComponent* component = form_.FindComponent(name);
+    if (!component)
+        return;
+    if (component->ClassNameIs("TCheckBox")) {
+        // Only a change of state runs the box's click handler, which toggles its mark.
+        static_cast<TCheckBox*>(component)->SetChecked(value == "1");
+    } else if (component->ClassNameIs("TEdit")) {
+        auto* edit = static_cast<TEdit*>(component);
+        if (edit->Text() == value)
+            return;
+        edit->SetText(value);
+        edit->SetModified(true);
+        settings_.EditChange(edit);
+    }
+}
+
+int Profiles::ApplyIconSection(const TStringList& lines, int opener) {
+    const Platform& services = form_.Application().Services();
+    auto& iconList = FindAs<TListBox>(form_, "IconsListBox");
+    int i = opener;
+    for (int slot = 0; slot < iconList.Count(); ++slot) {
+        // Past the last line this raises "List index out of bounds" with the missing line.
+        const std::string& location = lines[++i];
+        if (location == icons_.IconLocations.at(slot))
+            continue;
+        // The picture first: a bad number or a missing icon stops the load before the slot
+        // changes at all, so that its location and its mark never disagree.
+        std::optional<TIcon> picture = LocationPicture(services.files, services.icons, location);
+        icons_.ChangeSlot(slot, location, picture);
+    }
+    iconList.Repaint();
+    changes_.UpdateZastosujButton();
+    return i;
+}

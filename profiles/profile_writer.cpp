@@ -1,0 +1,48 @@
+// A tab's section of a profile.
+#include "icons/shell_icons.h"
+#include "platform/check_box.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/page_control.h"
+#include "platform/string_list.h"
+#include "profiles/profiles.h"
+
+namespace {
+
+void AddBoxLine(const TControl& control, TStringList& lines) {
+    const auto& box = static_cast<const TCheckBox&>(control);
+    lines.Add(box.Name() + "=" + (box.Checked() ? "1" : "0"));
+}
+
+// The controls of a given class lying directly in `holder`, in its order.
+template <class Each>
+void ForEachOfClass(const TControl& holder, std::string_view className, Each each) {
+    for (const TControl* control : static_cast<const TWinControl&>(holder).Controls())
+        if (control->ClassNameIs(className))
+            each(*control);
+}
+
+} // namespace
+
+void Profiles::WriteTabProfile(const TTabSheet& tab, TStringList& lines) const {
+    lines.Add("[" + tab.Name() + "]");
+    const auto& iconList = FindAs<TListBox>(form_, "IconsListBox");
+    // Kinds are told by their exact class name, so that a control of another kind that
+    // happens to derive from one of these is never written.
+    for (const TControl* control : tab.Controls()) {
+        if (control->ClassNameIs("TCheckBox")) {
+            AddBoxLine(*control, lines);
+        } else if (control->ClassNameIs("TPanel")) {
+            ForEachOfClass(*control, "TEdit", [&](const TControl& edit) {
+                lines.Add(edit.Name() + "=" + static_cast<const TEdit&>(edit).Text());
+            });
+        } else if (control->ClassNameIs("TGroupBox")) {
+            ForEachOfClass(*control, "TCheckBox",
+                           [&](const TControl& box) { AddBoxLine(box, lines); });
+        } else if (control == &iconList) {
+            for (int slot = 0; slot < iconList.Count(); ++slot)
+                lines.Add(icons_.IconLocations.at(slot));
+        }
+    }
+}
