@@ -69,9 +69,10 @@ void AppendValues(const RehearsalRecord& record, const std::vector<KeyPlace>& tr
         if (added)
             blocks.push_back({place.FullName(), false, {}});
         std::vector<RegValueLine>& lines = blocks[at->second].values;
-        bool noted = std::any_of(lines.begin(), lines.end(), [&](const RegValueLine& line) {
-            return SameRegistryName(line.name, name);
-        });
+        bool noted =
+            std::any_of(lines.begin(), lines.end(), [&name = name](const RegValueLine& line) {
+                return SameRegistryName(line.name, name);
+            });
         if (!noted)
             lines.push_back({name, key->QueryExact(name)});
     }
