@@ -58,7 +58,8 @@ public:
     virtual ~FileDialogs() = default;
     // Runs a dialog modally; with `strip`, an open dialog shows the icon strip and tells
     // `strip` what the user does. Returns the confirmed file's full path, or nothing when
-    // the user cancels or the dialog cannot run. A name the program's text cannot hold
+    // the user cancels or the dialog cannot run. The confirmed file's folder becomes the
+    // current folder unless the flags hold OFN_NOCHANGEDIR. A name the program's text cannot hold
     // exactly comes back with "?" in place of the letters it lacks.
     virtual std::optional<std::string> Run(const FileDialogRequest& request,
                                            IconStripEvents* strip = nullptr) = 0;

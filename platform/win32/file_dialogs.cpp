@@ -50,5 +50,12 @@ std::optional<std::string> Win32FileDialogs::Run(const FileDialogRequest& reques
                                                           : GetOpenFileNameW(&record);
     if (!confirmed)
         return std::nullopt;
+    // Without OFN_NOCHANGEDIR the chosen file's folder becomes the current folder, where the
+    // next dialog opens and relative names land. Wine's dialog leaves it where it was when
+    // a full name is typed, so the folder is set here on every system alike.
+    if (!(record.Flags & OFN_NOCHANGEDIR) && record.nFileOffset > 0) {
+        std::wstring folder(file.data(), record.nFileOffset);
+        SetCurrentDirectoryW(folder.c_str());
+    }
     return Narrow(file.data());
 }
