@@ -18,6 +18,7 @@
 #include "platform/win32/window_system.h"
 #include "settings/catalogue.h"
 #include "settings/change_tracker.h"
+#include "tests/win32/file_dialog_user.h"
 #include "tests/win32/registry_keys.h"
 
 #include "platform/win32/windows_api.h"
@@ -31,7 +32,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -126,40 +126,6 @@ private:
     std::set<std::pair<HKEY, std::wstring>> missing_;
 };
 
-// Checks a condition every 20 ms for up to 10 s.
-bool WaitFor(const std::function<bool()>& condition) {
-    for (int i = 0; i < 500; ++i) {
-        if (condition())
-            return true;
-        Sleep(20);
-    }
-    return condition();
-}
-
-HWND FindChild(HWND parent, const std::function<bool(HWND)>& wanted) {
-    struct Search {
-        const std::function<bool(HWND)>& wanted;
-        HWND found = nullptr;
-    } search{wanted};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM l) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(l);
-            if (!s.wanted(window))
-                return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::wstring ClassName(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
-
 // The 32 x 32 pixels at a point of a window's client area, as the screen shows them.
 std::vector<std::uint32_t> Pixels(HWND window, int x, int y) {
     HDC dc = GetDC(window);
@@ -201,46 +167,21 @@ std::vector<std::uint32_t> Painted(HICON icon, int background = COLOR_WINDOW) {
     return pixels;
 }
 
-// The user of the icon picker, in a thread of its own while the main thread runs the dialog's
-// modal loop. Each step waits until the dialog is ready for it; what went wrong is kept for
-// the test to report.
-class PickerUser {
+// The user of the icon picker: a file dialog with the strip of the selected file's icons.
+class PickerUser : public FileDialogUser {
 public:
-    explicit PickerUser(HWND owner) : owner_(owner) {}
+    using FileDialogUser::FileDialogUser;
 
-    bool Opened() {
-        bool found = WaitFor([this] {
-            dialog_ = FindDialog();
-            strip_ = dialog_ ? FindChild(dialog_, [](HWND w) { return GetDlgCtrlID(w) == 101; })
-                             : nullptr;
-            return strip_ != nullptr;
-        });
-        if (!found)
-            problems.push_back("the picker did not open");
-        return found;
-    }
-    // Selects a file in the dialog's list of the current folder.
-    void Select(const std::wstring& name) {
-        HWND view = FindChild(dialog_, [](HWND w) { return ClassName(w) == L"SysListView32"; });
-        LVFINDINFOW find{};
-        find.flags = LVFI_STRING;
-        find.psz = name.c_str();
-        int index = -1;
-        if (!view || !WaitFor([&] {
-                index = static_cast<int>(SendMessageW(view, LVM_FINDITEMW, static_cast<WPARAM>(-1),
-                                                      reinterpret_cast<LPARAM>(&find)));
-                return index >= 0;
-            })) {
-            problems.push_back("no item " + Narrow(name) + " in the dialog's list");
-            return;
-        }
-        LVITEMW item{};
-        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageW(view, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
-                     reinterpret_cast<LPARAM>(&item));
-        item.state = LVIS_SELECTED | LVIS_FOCUSED;
-        SendMessageW(view, LVM_SETITEMSTATE, static_cast<WPARAM>(index),
-                     reinterpret_cast<LPARAM>(&item));
+    bool Opened() override {
+        if (!FileDialogUser::Opened())
+            return false;
+        if (WaitFor([this] {
+                strip_ = FindChild(dialog_, [](HWND w) { return GetDlgCtrlID(w) == 101; });
+                return strip_ != nullptr;
+            }))
+            return true;
+        problems.push_back("the picker has no strip");
+        return false;
     }
     bool WaitForCells(int count) {
         if (WaitFor([&] { return SendMessageW(strip_, LB_GETCOUNT, 0, 0) == count; }))
@@ -259,49 +200,8 @@ public:
         for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
             PostMessageW(strip_, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
     }
-    // Types a name into the dialog's file name box: the edit edt1 (0x480) of this dialog,
-    // or the edit inside the combo box cmb13 (0x47c) of the resizable one.
-    void TypeName(const std::wstring& name) {
-        HWND edit = FindChild(dialog_, [](HWND w) {
-            int id = GetDlgCtrlID(w), parent = GetDlgCtrlID(GetParent(w));
-            return ClassName(w) == L"Edit" && (id == 0x480 || parent == 0x47c);
-        });
-        if (!edit) {
-            problems.push_back("no file name box");
-            return;
-        }
-        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    }
-    void PressOk() { PostMessageW(GetDlgItem(dialog_, IDOK), BM_CLICK, 0, 0); }
-    void Cancel() { PostMessageW(dialog_, WM_COMMAND, IDCANCEL, 0); }
-    bool StillOpen() {
-        Sleep(300);
-        return IsWindow(dialog_) && IsWindowVisible(dialog_);
-    }
-    bool Closed() {
-        return WaitFor([this] { return !IsWindow(dialog_) || !IsWindowVisible(dialog_); });
-    }
-
-    std::vector<std::string> problems;
 
 private:
-    HWND FindDialog() const {
-        struct Search {
-            HWND owner;
-            HWND found = nullptr;
-        } search{owner_};
-        EnumWindows(
-            [](HWND window, LPARAM l) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(l);
-                if (ClassName(window) != L"#32770" || !IsWindowVisible(window) ||
-                    GetWindow(window, GW_OWNER) != s.owner)
-                    return TRUE;
-                s.found = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
     LPARAM CellCentre(int cell) const {
         RECT r{};
         SendMessageW(strip_, LB_GETITEMRECT, static_cast<WPARAM>(cell),
@@ -309,8 +209,6 @@ private:
         return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
 
-    HWND owner_;
-    HWND dialog_ = nullptr;
     HWND strip_ = nullptr;
 };
 
@@ -363,19 +261,10 @@ protected:
     std::vector<std::string> Pick(int slot, const std::function<void(PickerUser&)>& steps) {
         ClickSlot(slot);
         PickerUser user(WindowOf(*form));
-        std::thread driver([&] {
-            if (user.Opened())
-                steps(user);
-            if (!user.Closed()) {
-                user.problems.push_back("the picker stayed open");
-                user.Cancel();
-                user.Closed();
-            }
-        });
-        Press("DisplayDialogButton");
-        driver.join();
+        auto problems = WorkDialog(
+            user, [&](FileDialogUser&) { steps(user); }, [&] { Press("DisplayDialogButton"); });
         Pump();
-        return user.problems;
+        return problems;
     }
 
     SettingKeysRestorer settingKeys;

@@ -21,6 +21,7 @@
 #include "settings/catalogue.h"
 #include "settings/change_tracker.h"
 #include "tests/win32/registry_keys.h"
+#include "tests/win32/registry_restorer.h"
 
 #include "platform/win32/windows_api.h"
 
@@ -38,39 +39,6 @@ const std::wstring PoliciesExplorer =
 const std::wstring CurrentVersion = L"Software\\Microsoft\\Windows\\CurrentVersion";
 const std::wstring MyComputer = L"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
 
-struct RawValue {
-    DWORD type = REG_NONE;
-    std::vector<BYTE> bytes;
-    friend bool operator==(const RawValue&, const RawValue&) = default;
-};
-
-std::optional<RawValue> RawGet(HKEY root, const std::wstring& path, const std::wstring& name) {
-    RawValue value;
-    DWORD size = 0;
-    if (RegGetValueW(root, path.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &value.type,
-                     nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    value.bytes.resize(size);
-    if (RegGetValueW(root, path.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &value.type,
-                     value.bytes.data(), &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    value.bytes.resize(size);
-    return value;
-}
-
-void RawSet(HKEY root, const std::wstring& path, const std::wstring& name, const RawValue& v) {
-    HKEY key;
-    ASSERT_EQ(RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExW(key, name.c_str(), 0, v.type, v.bytes.data(),
-                   static_cast<DWORD>(v.bytes.size()));
-    RegCloseKey(key);
-}
-
-void RawDelete(HKEY root, const std::wstring& path, const std::wstring& name) {
-    RegDeleteKeyValueW(root, path.c_str(), name.c_str());
-}
-
 RawValue Text(const std::wstring& text) {
     RawValue v{REG_SZ, {}};
     auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
@@ -86,54 +54,6 @@ RawValue Dword(DWORD value) {
 RawValue Binary(std::vector<BYTE> bytes) {
     return {REG_BINARY, std::move(bytes)};
 }
-
-// Puts the registry back as it was: the values a test names, and the keys that Read and
-// Apply may create (removed again, from the first one that was missing).
-class RegistryRestorer {
-public:
-    RegistryRestorer() {
-        for (const SettingRow& row : Catalogue()) {
-            NoteKey(PredefinedKey(row.root), Wide(row.key));
-            if (!row.secondKey.empty())
-                NoteKey(PredefinedKey(row.root), Wide(row.secondKey));
-        }
-    }
-    ~RegistryRestorer() {
-        for (const auto& [root, path, name, value] : values_) {
-            if (value)
-                RawSet(root, path, name, *value);
-            else
-                RawDelete(root, path, name);
-        }
-        for (const auto& [root, path] : missingKeys_)
-            RegDeleteTreeW(root, path.c_str());
-    }
-    void NoteValue(HKEY root, const std::wstring& path, const std::wstring& name) {
-        NoteKey(root, path);
-        values_.push_back({root, path, name, RawGet(root, path, name)});
-    }
-
-private:
-    void NoteKey(HKEY root, const std::wstring& path) {
-        for (std::size_t at = path.find(L'\\');; at = path.find(L'\\', at + 1)) {
-            std::wstring prefix = path.substr(0, at);
-            if (!KeyThere(root, prefix)) {
-                missingKeys_.insert({root, prefix});
-                return;
-            }
-            if (at == std::wstring::npos)
-                return;
-        }
-    }
-
-    struct Noted {
-        HKEY root;
-        std::wstring path, name;
-        std::optional<RawValue> value;
-    };
-    std::vector<Noted> values_;
-    std::set<std::pair<HKEY, std::wstring>> missingKeys_;
-};
 
 class SettingsWin32Test : public testing::Test {
 protected:
