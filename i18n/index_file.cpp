@@ -41,7 +41,9 @@ void IndexFile::Save(FileSystem& files) {
     std::string text = IniStrings.Text();
     if (text == savedText_)
         return;
+    // A text that cannot be written is reported once, not again at every Read that applies
+    // the same language; the next change of the text tries again.
+    savedText_ = text;
     files.CreateFolder(ExtractFilePath(IniFileName));
     IniStrings.SaveToFile(files, IniFileName);
-    savedText_ = text;
 }

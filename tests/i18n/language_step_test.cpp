@@ -192,9 +192,11 @@ TEST_F(LanguageStepTest, AFolderThatCannotBeWrittenKeepsTheChoiceInTheUsersOwnIn
     EXPECT_TRUE(platform.messageBoxes.shown.empty());
 }
 
-// Read goes on to the icons after a failed write.
+// Read goes on to the icons after a failed write. The failure is reported when the text
+// first fails, not again at every Read (each Apply ends with one); a new choice tries again.
 TEST_F(LanguageStepTest, AnIndexFileThatCannotBeWrittenIsReportedAndTheLanguageApplied) {
     AddLanguage("English", EnglishFile);
+    AddLanguage("Polski", PolishFile);
     platform.files.FailWritesTo(IndexFileName);
     OpenWindow();
     ASSERT_EQ(platform.messageBoxes.shown.size(), 1u);
@@ -204,7 +206,11 @@ TEST_F(LanguageStepTest, AnIndexFileThatCannotBeWrittenIsReportedAndTheLanguageA
     form->IconsPart().IconChanged[3] = true;
     Read();
     EXPECT_FALSE(form->IconsPart().IconChanged[3]);
+    EXPECT_EQ(platform.messageBoxes.shown.size(), 1u);
+    Choose("Polski");
+    EXPECT_EQ(CaptionOf("BoxNoRun"), "Ukryj Uruchom");
     EXPECT_EQ(platform.messageBoxes.shown.size(), 2u);
+    EXPECT_FALSE(platform.files.Content(IndexFileName));
 }
 
 TEST_F(LanguageStepTest, AnUnreadableFileIsAnErrorBeforeAnythingIsRecordedOrApplied) {
