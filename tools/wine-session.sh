@@ -7,7 +7,6 @@
 # server the usual way.
 
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
 
 _session_build=$(realpath -m "$(dirname "${BASH_SOURCE[0]}")/../build")
 _session_pids=()
@@ -64,6 +63,9 @@ wine_session_start() {
     if [[ -z ${DISPLAY:-} || ${2:-} == headless ]]; then _start_display; fi
     _is_build_prefix "$WINEPREFIX" || return 0
     _session_owns_prefix=true
+    # Our throwaway prefixes need neither Wine's .NET nor its HTML engine; a user's own
+    # prefix, should Wine update it now, keeps them.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
     _prepare_prefix
     wineserver -p
     # The first Wine program starts Wine's own background processes, which inherit its
