@@ -5,6 +5,7 @@
 #include "tests/support/fake_platform.h"
 
 #include "i18n/message_texts.h"
+#include "icons/dialogs/unnamable_file.h"
 #include "icons/shell_icons.h"
 #include "mainwindow/form1.h"
 #include "platform/application.h"
@@ -355,6 +356,7 @@ protected:
         CreateDirectoryW(folder.c_str(), nullptr);
         CopyFileW(L"C:\\windows\\system32\\comdlg32.dll", Path(L"library.dll").c_str(), FALSE);
         CopyFileW(L"C:\\windows\\system32\\user32.dll", Path(L"other.dll").c_str(), FALSE);
+        CopyFileW(L"C:\\windows\\system32\\user32.dll", Path(Cyrillic).c_str(), FALSE);
         GetCurrentDirectoryW(MAX_PATH, previousFolder);
         SetCurrentDirectoryW(folder.c_str());
         OpenMainWindow();
@@ -363,6 +365,7 @@ protected:
         SetCurrentDirectoryW(previousFolder);
         DeleteFileW(Path(L"library.dll").c_str());
         DeleteFileW(Path(L"other.dll").c_str());
+        DeleteFileW(Path(Cyrillic).c_str());
         RemoveDirectoryW(folder.c_str());
     }
     std::wstring Path(const std::wstring& name) const { return folder + L"\\" + name; }
@@ -382,6 +385,8 @@ protected:
         EXPECT_EQ(form->Changes().ChangeCount(), 1);
     }
 
+    // A library whose name the program's Windows-1250 text cannot hold.
+    static constexpr const wchar_t* Cyrillic = L"\u0436\u0443\u043a.dll";
     std::wstring folder;
     wchar_t previousFolder[MAX_PATH] = {};
 };
@@ -441,6 +446,23 @@ TEST_F(IconPickerWin32Test, ATypedFileNameFillsTheStripFirst) {
     });
     EXPECT_EQ(problems, std::vector<std::string>());
     ExpectPicked(5, Path(L"other.dll"), 1);
+}
+
+// The name reaches the program as no name at all: the strip stays empty and OK is refused
+// with the error, rather than a location that would name another file.
+TEST_F(IconPickerWin32Test, AFileNameOutsideTheCodePageIsRefused) {
+    auto problems = Pick(6, [&](PickerUser& user) {
+        user.Select(Cyrillic);
+        user.PressOk();
+        if (!user.StillOpen())
+            user.problems.push_back("OK closed the picker");
+        user.Cancel();
+    });
+    EXPECT_EQ(problems, std::vector<std::string>());
+    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(fakes.messageBoxes.shown[0].text, UnnamableFileMessage());
+    EXPECT_FALSE(Slots().IconChanged[6]);
+    EXPECT_EQ(form->Changes().ChangeCount(), 0);
 }
 
 } // namespace
