@@ -92,9 +92,46 @@ std::vector<KeyPlace> NewKeys(const RehearsalRecord& record, const std::vector<K
     return added;
 }
 
+KeyPlace UnderClasses(RootKey root, const KeyPlace& place) {
+    KeyPlace real{root, {u"Software", u"Classes"}};
+    real.parts.insert(real.parts.end(), place.parts.begin(), place.parts.end());
+    return real;
+}
+
+// On Windows HKEY_CLASSES_ROOT lays HKEY_CURRENT_USER\Software\Classes over
+// HKEY_LOCAL_MACHINE\Software\Classes: a change made through it lands in the user's key when
+// that key exists at the time, else in the machine's, and a read through it shows the user's.
+// So the journal names both real places, each read directly; the one that did not change is
+// written back as it is. A key created through it is created in the machine's part.
+RehearsalRecord AtRealPlaces(const RehearsalRecord& record) {
+    RehearsalRecord real;
+    auto isClasses = [](const KeyPlace& place) { return place.root == RootKey::ClassesRoot; };
+    for (const KeyPlace& place : record.createdKeys)
+        real.createdKeys.push_back(isClasses(place) ? UnderClasses(RootKey::LocalMachine, place)
+                                                    : place);
+    for (const auto& [place, name] : record.changedValues) {
+        if (!isClasses(place)) {
+            real.changedValues.emplace_back(place, name);
+            continue;
+        }
+        real.changedValues.emplace_back(UnderClasses(RootKey::LocalMachine, place), name);
+        real.changedValues.emplace_back(UnderClasses(RootKey::CurrentUser, place), name);
+    }
+    for (const KeyPlace& place : record.deletedKeys) {
+        if (!isClasses(place)) {
+            real.deletedKeys.push_back(place);
+            continue;
+        }
+        real.deletedKeys.push_back(UnderClasses(RootKey::LocalMachine, place));
+        real.deletedKeys.push_back(UnderClasses(RootKey::CurrentUser, place));
+    }
+    return real;
+}
+
 } // namespace
 
-std::vector<RegKeyBlock> PriorState(const RehearsalRecord& record, RealKeys& registry) {
+std::vector<RegKeyBlock> PriorState(const RehearsalRecord& rehearsed, RealKeys& registry) {
+    const RehearsalRecord record = AtRealPlaces(rehearsed);
     std::vector<RegKeyBlock> blocks;
     std::vector<KeyPlace> trees = DeletedTrees(record, registry);
     for (const KeyPlace& tree : trees) {

@@ -10,6 +10,17 @@
 namespace {
 
 constexpr RootKey HKCU = RootKey::CurrentUser;
+constexpr RootKey HKLM = RootKey::LocalMachine;
+
+// The journal's text after its byte-order mark.
+std::u16string JournalText(FakePlatform& platform, const std::u16string& journal) {
+    std::string content = platform.unicodeFiles.Content(journal).value();
+    std::u16string text;
+    for (std::size_t i = 2; i + 1 < content.size(); i += 2)
+        text += static_cast<char16_t>(static_cast<unsigned char>(content[i]) |
+                                      static_cast<unsigned char>(content[i + 1]) << 8);
+    return text;
+}
 
 TEST(UndoJournal, ARehearsalThatRaisesWritesNoJournalAndNothingElse) {
     FakePlatform platform;
@@ -55,13 +66,32 @@ TEST(UndoJournal, AKeyThatCannotBeReadIsNeverRemovedByTheJournal) {
             store.OpenKeyExact(HKCU, RegistryView::Bits64, u"Software\\Locked", true);
             store.OpenKeyExact(HKCU, RegistryView::Bits64, u"Software\\Locked\\New", true);
         });
-    std::string content = platform.unicodeFiles.Content(journal).value();
-    std::u16string text;
-    for (std::size_t i = 2; i + 1 < content.size(); i += 2)
-        text += static_cast<char16_t>(static_cast<unsigned char>(content[i]) |
-                                      static_cast<unsigned char>(content[i + 1]) << 8);
+    std::u16string text = JournalText(platform, journal);
     EXPECT_EQ(text.find(u"[-HKEY_CURRENT_USER\\Software\\Locked]"), std::u16string::npos);
     EXPECT_NE(text.find(u"[-HKEY_CURRENT_USER\\Software\\Locked\\New]"), std::u16string::npos);
+}
+
+// Windows sends a write through HKEY_CLASSES_ROOT to the user's class key when there is one,
+// else to the machine's (and neither Wine nor the memory store merges them): the journal
+// names both, each with what it held.
+TEST(UndoJournal, AChangeThroughClassesRootIsJournalledAtBothRealPlaces) {
+    FakePlatform platform;
+    const std::string icon = "Software\\Classes\\CLSID\\{X}\\DefaultIcon";
+    platform.registry.Put(HKLM, icon, "", RegistryValue::String("machine.dll,1"));
+    platform.registry.Put(HKCU, icon, "", RegistryValue::String("user.dll,2"));
+    std::u16string journal =
+        UndoJournal(platform.Services()).SaveBefore("Apply", [](RegistryStore& store) {
+            store.OpenKey(RootKey::ClassesRoot, "CLSID\\{X}\\DefaultIcon", true)
+                ->Set("", RegistryValue::String("new.dll,3"));
+        });
+    std::u16string text = JournalText(platform, journal);
+    EXPECT_NE(text.find(u"[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{X}\\DefaultIcon]\r\n"
+                        u"@=\"machine.dll,1\""),
+              std::u16string::npos);
+    EXPECT_NE(text.find(u"[HKEY_CURRENT_USER\\Software\\Classes\\CLSID\\{X}\\DefaultIcon]\r\n"
+                        u"@=\"user.dll,2\""),
+              std::u16string::npos);
+    EXPECT_EQ(text.find(u"HKEY_CLASSES_ROOT"), std::u16string::npos);
 }
 
 } // namespace
