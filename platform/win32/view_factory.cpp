@@ -12,6 +12,7 @@
 #include "platform/win32/list_box_view.h"
 #include "platform/win32/page_control_view.h"
 #include "platform/win32/panel_view.h"
+#include "platform/win32/pending_view.h"
 #include "platform/win32/speed_button_view.h"
 #include "platform/win32/tab_order.h"
 #include "platform/win32/tab_sheet_view.h"
@@ -46,6 +47,14 @@ void CreateView(TControl& control, ViewContext& context) {
         throw EInvalidOperation("No window for a " + std::string(control.ClassName()));
 }
 
+void CreatePendingViews(TWinControl& parent, ViewContext& context) {
+    for (TControl* child : parent.Controls()) {
+        child->SetView(std::make_unique<PendingView>(*child, context));
+        if (auto* windowed = dynamic_cast<TWinControl*>(child))
+            CreatePendingViews(*windowed, context);
+    }
+}
+
 void StackInTabOrder(const TWinControl& parent) {
     HWND above = HWND_TOP;
     for (TControl* child : ChildrenInTabOrder(parent)) {
@@ -60,7 +69,12 @@ void StackInTabOrder(const TWinControl& parent) {
 void CreateChildViews(TWinControl& parent, ViewContext& context) {
     for (TControl* child : parent.Controls()) {
         CreateView(*child, context);
-        if (auto* windowed = dynamic_cast<TWinControl*>(child))
+        auto* windowed = dynamic_cast<TWinControl*>(child);
+        if (!windowed)
+            continue;
+        if (auto* page = dynamic_cast<TabSheetView*>(child->View()); page && page->ControlsWait())
+            CreatePendingViews(*windowed, context);
+        else
             CreateChildViews(*windowed, context);
     }
     StackInTabOrder(parent);
