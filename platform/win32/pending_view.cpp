@@ -1,6 +1,7 @@
 #include "platform/win32/pending_view.h"
 
 #include "platform/win32/label_fit.h"
+#include "platform/win32/page_control_view.h"
 
 namespace {
 
@@ -19,4 +20,6 @@ PendingView::PendingView(TControl& control, ViewContext& context)
 void PendingView::Changed(ViewChange what) {
     if (what == ViewChange::Caption || what == ViewChange::Font)
         FitIfLabel(control_, context_);
+    if (auto* page = dynamic_cast<TTabSheet*>(&control_); page && what == ViewChange::Caption)
+        PageControlView::ShowCaptionOf(*page);
 }

@@ -47,18 +47,20 @@ void CreateView(TControl& control, ViewContext& context) {
         throw EInvalidOperation("No window for a " + std::string(control.ClassName()));
 }
 
-void CreatePendingViews(TWinControl& parent, ViewContext& context) {
-    for (TControl* child : parent.Controls()) {
-        child->SetView(std::make_unique<PendingView>(*child, context));
-        if (auto* windowed = dynamic_cast<TWinControl*>(child))
-            CreatePendingViews(*windowed, context);
-    }
+void CreatePendingViews(TControl& control, ViewContext& context) {
+    control.SetView(std::make_unique<PendingView>(control, context));
+    if (auto* windowed = dynamic_cast<TWinControl*>(&control))
+        for (TControl* child : windowed->Controls())
+            CreatePendingViews(*child, context);
 }
 
 void StackInTabOrder(const TWinControl& parent) {
     HWND above = HWND_TOP;
     for (TControl* child : ChildrenInTabOrder(parent)) {
         HWND window = WindowOf(*child);
+        // A page that waits has no window yet.
+        if (!window)
+            continue;
         SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = window;
     }
@@ -68,14 +70,18 @@ void StackInTabOrder(const TWinControl& parent) {
 
 void CreateChildViews(TWinControl& parent, ViewContext& context) {
     for (TControl* child : parent.Controls()) {
-        CreateView(*child, context);
-        auto* windowed = dynamic_cast<TWinControl*>(child);
-        if (!windowed)
+        if (auto* page = dynamic_cast<TTabSheet*>(child); page && !page->Visible()) {
+            CreatePendingViews(*page, context);
             continue;
-        if (auto* page = dynamic_cast<TabSheetView*>(child->View()); page && page->ControlsWait())
-            CreatePendingViews(*windowed, context);
-        else
+        }
+        CreateView(*child, context);
+        if (auto* windowed = dynamic_cast<TWinControl*>(child))
             CreateChildViews(*windowed, context);
     }
     StackInTabOrder(parent);
+}
+
+void CreatePageViews(TTabSheet& page, ViewContext& context) {
+    CreateView(page, context);
+    CreateChildViews(page, context);
 }

@@ -87,10 +87,11 @@ TEST_F(PageControlViewTest, PickingATabSwitchesTheModelsPage) {
     EXPECT_EQ(SendMessageW(Window("Pages"), TCM_GETCURSEL, 0, 0), 1);
 }
 
-// The controls of a page get their windows as it first shows, with all the model took while
+// A page and its controls get their windows as it first shows, with all the model took while
 // they had none; the windows stay when the page is left.
 TEST_F(PageControlViewTest, APagesControlsGetTheirWindowsWhenItFirstShows) {
     auto& corner = Get<TCheckBox>("Corner");
+    EXPECT_EQ(Window("First"), nullptr);
     EXPECT_EQ(Window("Corner"), nullptr);
     corner.SetChecked(true);
     corner.SetCaption(Utf8ToCp1250("U góry"));
