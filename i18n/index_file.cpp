@@ -13,9 +13,13 @@ void IndexFile::Load(FileSystem& files, Folders& folders, const std::string& exe
     IniStrings.Clear();
     savedText_.clear();
     std::string folder = ExtractFilePath(exeName);
-    std::string ownFolder = folders.ApplicationData();
-    if (!files.FolderIsWritable(folder) && !ownFolder.empty())
-        folder = ownFolder + "Sorvanto\\";
+    // The user's own folder is looked up only for a program folder that cannot be written:
+    // the look-up costs the start time.
+    if (!files.FolderIsWritable(folder)) {
+        std::string ownFolder = folders.ApplicationData();
+        if (!ownFolder.empty())
+            folder = ownFolder + "Sorvanto\\";
+    }
     IniFileName = folder + "srvt.ini";
     if (files.FileExists(IniFileName)) {
         IniStrings.LoadFromFile(files, IniFileName);

@@ -36,7 +36,8 @@ public:
     int Columns() const { return columns_; }
     int ColumnWidth() const { return columnWidth_; }
     void SetColumnWidth(int width);
-    // The order of a sorted list; a view may put in the platform's own.
+    // The order of a sorted list; the window system puts in the platform's own before the
+    // form is filled.
     void SetCollation(TCollation collation) { collation_ = collation; }
 
     // Asks for the visible items to be drawn again.

@@ -99,7 +99,8 @@ public:
 class WindowSystem {
 public:
     virtual ~WindowSystem() = default;
-    // Gives a freshly loaded form and all its controls their windows (hidden).
+    // Gives a freshly loaded form and its controls their windows (hidden), or stand-ins that
+    // make them when they are first needed, and the platform's order to its sorted lists.
     virtual void CreateViews(TForm& form) = 0;
     // Runs the event loop until the application is terminated.
     virtual void Run(TApplication& application) = 0;

@@ -2,7 +2,8 @@
 # Times a full Read and a full Apply of the settings: natively on the memory registry (a
 # Release build without sanitizers in build/bench) and under Wine on the real registry of a
 # prefix of its own, since Apply writes every setting. Then, under Wine, the icons' Read and
-# the picker's strip.
+# the picker's strip, and the start-up of sorvanto.exe beside a bare window and the prefix's
+# regedit.exe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DSORVANTO_SANITIZE=OFF >/dev/null
@@ -16,3 +17,12 @@ wine build/win64/settings_benchmark_wine.exe
 wine build/win64/programs_benchmark_wine.exe
 echo "== Wine, icons"
 wine build/win64/icons_benchmark_wine.exe
+echo "== Wine, start-up to a shown window that answers"
+# As a user unpacks it: English.svl and Polski.svl beside it, and no password stored, or
+# the password window would come first.
+tools/stage-program.sh build/win64 build/bench-program fresh
+wine reg delete 'HKLM\Software\SRVT\SRVT' /v Password /f >/dev/null 2>&1 || true
+wine build/win64/startup_benchmark_wine.exe 7 \
+    sorvanto Sorvanto build/bench-program/sorvanto.exe \
+    "bare window" "Bare window" build/win64/bare_window.exe \
+    regedit "Registry Editor" 'C:\windows\regedit.exe'

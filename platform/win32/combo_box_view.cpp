@@ -1,7 +1,5 @@
 #include "platform/win32/combo_box_view.h"
 
-#include "platform/win32/collation.h"
-
 namespace {
 
 // A combo box window's height includes its dropped-down list.
@@ -16,8 +14,6 @@ ComboBoxView::ComboBoxView(TComboBox& combo, ViewContext& context)
                                                              : CBS_DROPDOWN | CBS_AUTOHSCROLL;
     CreateChild(L"COMBOBOX", style, 0, false);
     Place();
-    if (combo.Sorted())
-        combo.SetCollation(&CompareLikeSortedList);
     items_.Show(Handle(), combo.Items());
     ShowSelection();
 }

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/win32/control_window.h"
 #include "platform/win32/icon_strip_dialog.h"
+#include "platform/win32/system_functions.h"
 #include "platform/win32/wide_text.h"
 
 #include <algorithm>
@@ -46,8 +47,11 @@ std::optional<std::string> Win32FileDialogs::Run(const FileDialogRequest& reques
         record.lpTemplateName = IconStripDialog::TemplateName;
         record.lCustData = reinterpret_cast<LPARAM>(static_cast<Dialog*>(&*stripDialog));
     }
-    BOOL confirmed = request.kind == FileDialogKind::Save ? GetSaveFileNameW(&record)
-                                                          : GetOpenFileNameW(&record);
+    static auto* save =
+        SystemFunction<decltype(GetSaveFileNameW)>(L"comdlg32.dll", "GetSaveFileNameW");
+    static auto* open =
+        SystemFunction<decltype(GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+    BOOL confirmed = request.kind == FileDialogKind::Save ? save(&record) : open(&record);
     if (!confirmed)
         return std::nullopt;
     // Without OFN_NOCHANGEDIR the chosen file's folder becomes the current folder, where the

@@ -1,5 +1,6 @@
 #include "platform/win32/file_system.h"
 
+#include "platform/win32/system_functions.h"
 #include "platform/win32/whole_file.h"
 #include "platform/win32/wide_text.h"
 
@@ -109,7 +110,9 @@ bool Win32FileSystem::CreateFolder(const std::string& folder) {
     if (full.empty())
         return false;
     full.pop_back();
-    SHCreateDirectoryExW(nullptr, full.c_str(), nullptr);
+    static auto* createFolders =
+        SystemFunction<decltype(SHCreateDirectoryExW)>(L"shell32.dll", "SHCreateDirectoryExW");
+    createFolders(nullptr, full.c_str(), nullptr);
     DWORD attributes = GetFileAttributesW(full.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }

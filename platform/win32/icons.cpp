@@ -1,6 +1,7 @@
 #include "platform/win32/icons.h"
 
 #include "platform/win32/icon_image.h"
+#include "platform/win32/system_functions.h"
 #include "platform/win32/wide_text.h"
 
 #include <climits>
@@ -19,6 +20,11 @@ TIcon Adopt(HICON icon) {
     return TIcon(std::make_shared<Win32IconImage>(icon));
 }
 
+HICON ExtractShellIcon(HINSTANCE instance, const std::string& file, UINT index) {
+    static auto* extract = SystemFunction<decltype(ExtractIconW)>(L"shell32.dll", "ExtractIconW");
+    return extract(instance, Wide(file).c_str(), index);
+}
+
 } // namespace
 
 TIcon Win32Icons::ApplicationIcon() {
@@ -33,13 +39,13 @@ TIcon Win32Icons::ApplicationIcon() {
 }
 
 int Win32Icons::Count(const std::string& file) {
-    auto count = reinterpret_cast<UINT_PTR>(
-        ExtractIconW(instance_, Wide(file).c_str(), static_cast<UINT>(-1)));
+    auto count =
+        reinterpret_cast<UINT_PTR>(ExtractShellIcon(instance_, file, static_cast<UINT>(-1)));
     return count > static_cast<UINT_PTR>(INT_MAX) ? 0 : static_cast<int>(count);
 }
 
 TIcon Win32Icons::Extract(const std::string& file, int index) {
-    return Adopt(ExtractIconW(instance_, Wide(file).c_str(), static_cast<UINT>(index)));
+    return Adopt(ExtractShellIcon(instance_, file, static_cast<UINT>(index)));
 }
 
 std::vector<TIcon> Win32Icons::ExtractRun(const std::string& file, int first, int count) {

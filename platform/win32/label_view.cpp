@@ -1,16 +1,8 @@
 #include "platform/win32/label_view.h"
 
+#include "platform/win32/label_fit.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_classes.h"
-
-namespace {
-
-// DrawText measures an empty caption as nothing; a label keeps one line's height.
-std::wstring MeasuredText(const std::string& caption) {
-    return caption.empty() ? L" " : Wide(caption);
-}
-
-} // namespace
 
 LabelView::LabelView(TLabel& label, ViewContext& context)
     : ControlWindow(label, context), label_(label) {
@@ -24,40 +16,10 @@ void LabelView::Changed(ViewChange what) {
         FitCaption();
 }
 
-UINT LabelView::TextFlags() const {
-    UINT flags = DT_EXPANDTABS;
-    if (label_.WordWrap())
-        flags |= DT_WORDBREAK;
-    switch (label_.Alignment()) {
-    case TAlignment::taLeftJustify:
-        flags |= DT_LEFT;
-        break;
-    case TAlignment::taCenter:
-        flags |= DT_CENTER;
-        break;
-    case TAlignment::taRightJustify:
-        flags |= DT_RIGHT;
-        break;
-    }
-    return flags;
-}
-
 void LabelView::FitCaption() {
     if (!label_.AutoSize())
         return;
-    const DpiScale& dpi = context_.Dpi();
-    HDC dc = GetDC(Handle());
-    HGDIOBJ oldFont = SelectObject(dc, FontHandle());
-    RECT r{0, 0, label_.WordWrap() ? dpi.ToDevice(label_.Width()) : 0, 0};
-    std::wstring text = MeasuredText(label_.Caption());
-    DrawTextW(dc, text.c_str(), -1, &r, TextFlags() | DT_CALCRECT);
-    SelectObject(dc, oldFont);
-    ReleaseDC(Handle(), dc);
-    // A TrueType face standing in for the bitmap one may reach past the last advance width;
-    // a little room keeps its last letter whole.
-    constexpr int OverhangRoom = 2;
-    int width = label_.WordWrap() ? r.right : r.right + OverhangRoom;
-    label_.SetBounds(label_.Left(), label_.Top(), dpi.ToModel(width), dpi.ToModel(r.bottom));
+    FitLabelToCaption(label_, context_);
     // While the view is being made the model has no view to tell yet.
     Place();
 }
@@ -71,21 +33,21 @@ void LabelView::Paint(HDC dc, const RECT& client) {
     RECT r = client;
     if (label_.Layout() != TTextLayout::tlTop) {
         RECT measured = client;
-        DrawTextW(dc, text.c_str(), -1, &measured, TextFlags() | DT_CALCRECT);
+        DrawTextW(dc, text.c_str(), -1, &measured, LabelTextFlags(label_) | DT_CALCRECT);
         int spare = (client.bottom - client.top) - (measured.bottom - measured.top);
         r.top += label_.Layout() == TTextLayout::tlCenter ? spare / 2 : spare;
     }
     if (label_.Enabled()) {
         SetTextColor(dc, ColorRef(label_.Font().Color()));
-        DrawTextW(dc, text.c_str(), -1, &r, TextFlags());
+        DrawTextW(dc, text.c_str(), -1, &r, LabelTextFlags(label_));
     } else {
         // The engraved look of disabled text: a light copy one pixel down and right.
         RECT shifted = r;
         OffsetRect(&shifted, 1, 1);
         SetTextColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
-        DrawTextW(dc, text.c_str(), -1, &shifted, TextFlags());
+        DrawTextW(dc, text.c_str(), -1, &shifted, LabelTextFlags(label_));
         SetTextColor(dc, GetSysColor(COLOR_BTNSHADOW));
-        DrawTextW(dc, text.c_str(), -1, &r, TextFlags());
+        DrawTextW(dc, text.c_str(), -1, &r, LabelTextFlags(label_));
     }
     SelectObject(dc, oldFont);
 }

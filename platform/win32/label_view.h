@@ -1,7 +1,6 @@
 #pragma once
 // A TLabel, painted by us: its caption in its font, wrapped, aligned and laid out as the
-// model says. An auto-sized label is measured here, where the font metrics are known, and
-// the model gets the size.
+// model says. An auto-sized label is fitted to its caption whenever that or the font changes.
 #include "platform/label.h"
 #include "platform/win32/control_window.h"
 
@@ -14,7 +13,6 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l) override;
     void Paint(HDC dc, const RECT& client) override;
-    UINT TextFlags() const;
     void FitCaption();
 
     TLabel& label_;

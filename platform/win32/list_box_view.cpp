@@ -1,6 +1,5 @@
 #include "platform/win32/list_box_view.h"
 
-#include "platform/win32/collation.h"
 #include "platform/win32/gdi_canvas.h"
 #include "platform/win32/wide_text.h"
 
@@ -15,8 +14,6 @@ ListBoxView::ListBoxView(TListBox& list, ViewContext& context)
     // WM_MEASUREITEM came during creation, before this view was attached to the window.
     if (ownerDraw)
         Send(LB_SETITEMHEIGHT, 0, context_.Dpi().ToDevice(list.ItemHeight()));
-    if (list.Sorted())
-        list.SetCollation(&CompareLikeSortedList);
     items_.Show(Handle(), list.Items());
     ShowColumnWidth();
     ShowSelection();

@@ -1,5 +1,7 @@
 #include "platform/win32/page_control_view.h"
 
+#include "platform/win32/pending_view.h"
+#include "platform/win32/view_factory.h"
 #include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
@@ -24,10 +26,18 @@ PageControlView::PageControlView(TPageControl& pages, ViewContext& context)
 }
 
 void PageControlView::Changed(ViewChange what) {
-    if (what == ViewChange::ActivePage)
+    if (what == ViewChange::ActivePage) {
+        MakeActivePageWindows();
         ShowActivePage();
-    else
+    } else {
         ControlWindow::Changed(what);
+    }
+}
+
+void PageControlView::MakeActivePageWindows() {
+    TTabSheet* page = pages_.ActivePage();
+    if (page && dynamic_cast<PendingView*>(page->View()))
+        CreatePageViews(*page, context_);
 }
 
 void PageControlView::ShowActivePage() const {
@@ -44,6 +54,13 @@ void PageControlView::ShowTabCaption(int index) {
     Send(TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     // A longer caption can add a row of tabs.
     TellDisplayInsets();
+}
+
+void PageControlView::ShowCaptionOf(const TTabSheet& page) {
+    if (!page.PageControl())
+        return;
+    if (auto* tabs = dynamic_cast<PageControlView*>(page.PageControl()->View()))
+        tabs->ShowTabCaption(page.PageIndex());
 }
 
 void PageControlView::Place() {

@@ -1,7 +1,8 @@
 #pragma once
 // A TPageControl as a tab control with one tab per page. The sheets are child windows over
-// its display area; the real display insets, which depend on the number of tab rows, go to
-// the model whenever the size changes.
+// its display area, made with the windows of their controls when each first shows, which
+// spares the start those of every page but the first; the real display insets, which
+// depend on the number of tab rows, go to the model whenever the size changes.
 #include "platform/page_control.h"
 #include "platform/win32/control_window.h"
 
@@ -13,11 +14,14 @@ public:
     bool TakesFocus() const override { return true; }
     std::optional<LRESULT> Reflected(UINT message, WPARAM w, LPARAM l) override;
     void ShowTabCaption(int index);
+    // Shows a page's caption on its tab, if its page control has a view.
+    static void ShowCaptionOf(const TTabSheet& page);
 
 private:
     bool MirrorsCaption() const override { return false; }
     void Place() override;
     void ShowActivePage() const;
+    void MakeActivePageWindows();
     void TellDisplayInsets();
 
     TPageControl& pages_;

@@ -2,21 +2,34 @@
 
 #include "platform/form.h"
 #include "platform/win32/control_window.h"
+#include "platform/win32/system_functions.h"
 #include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
 
+namespace {
+
+void NotifyShell(LONG event) {
+    static auto* notify =
+        SystemFunction<decltype(SHChangeNotify)>(L"shell32.dll", "SHChangeNotify");
+    notify(event, SHCNF_FLUSH, nullptr, nullptr);
+}
+
+} // namespace
+
 void Win32Shell::Open(TForm* owner, const std::string& file) {
-    ShellExecuteW(owner ? WindowOf(*owner) : nullptr, L"open", Wide(file).c_str(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    static auto* shellExecute =
+        SystemFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    shellExecute(owner ? WindowOf(*owner) : nullptr, L"open", Wide(file).c_str(), nullptr, nullptr,
+                 SW_SHOWNORMAL);
 }
 
 void Win32Shell::NotifyImagesChanged() {
-    SHChangeNotify(SHCNE_UPDATEIMAGE, SHCNF_FLUSH, nullptr, nullptr);
+    NotifyShell(SHCNE_UPDATEIMAGE);
 }
 
 void Win32Shell::NotifyAssociationsChanged() {
-    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSH, nullptr, nullptr);
+    NotifyShell(SHCNE_ASSOCCHANGED);
 }
 
 void Win32Shell::BroadcastWindowMetricsChanged() {

@@ -10,10 +10,8 @@ TabSheetView::TabSheetView(TTabSheet& sheet, ViewContext& context)
 
 void TabSheetView::Changed(ViewChange what) {
     ControlWindow::Changed(what);
-    if (what != ViewChange::Caption || !sheet_.PageControl())
-        return;
-    if (auto* tabs = dynamic_cast<PageControlView*>(sheet_.PageControl()->View()))
-        tabs->ShowTabCaption(sheet_.PageIndex());
+    if (what == ViewChange::Caption)
+        PageControlView::ShowCaptionOf(sheet_);
 }
 
 void TabSheetView::Paint(HDC dc, const RECT& client) {

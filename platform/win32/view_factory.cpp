@@ -12,6 +12,7 @@
 #include "platform/win32/list_box_view.h"
 #include "platform/win32/page_control_view.h"
 #include "platform/win32/panel_view.h"
+#include "platform/win32/pending_view.h"
 #include "platform/win32/speed_button_view.h"
 #include "platform/win32/tab_order.h"
 #include "platform/win32/tab_sheet_view.h"
@@ -46,10 +47,20 @@ void CreateView(TControl& control, ViewContext& context) {
         throw EInvalidOperation("No window for a " + std::string(control.ClassName()));
 }
 
+void CreatePendingViews(TControl& control, ViewContext& context) {
+    control.SetView(std::make_unique<PendingView>(control, context));
+    if (auto* windowed = dynamic_cast<TWinControl*>(&control))
+        for (TControl* child : windowed->Controls())
+            CreatePendingViews(*child, context);
+}
+
 void StackInTabOrder(const TWinControl& parent) {
     HWND above = HWND_TOP;
     for (TControl* child : ChildrenInTabOrder(parent)) {
         HWND window = WindowOf(*child);
+        // A page that waits has no window yet.
+        if (!window)
+            continue;
         SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         above = window;
     }
@@ -59,9 +70,18 @@ void StackInTabOrder(const TWinControl& parent) {
 
 void CreateChildViews(TWinControl& parent, ViewContext& context) {
     for (TControl* child : parent.Controls()) {
+        if (auto* page = dynamic_cast<TTabSheet*>(child); page && !page->Visible()) {
+            CreatePendingViews(*page, context);
+            continue;
+        }
         CreateView(*child, context);
         if (auto* windowed = dynamic_cast<TWinControl*>(child))
             CreateChildViews(*windowed, context);
     }
     StackInTabOrder(parent);
+}
+
+void CreatePageViews(TTabSheet& page, ViewContext& context) {
+    CreateView(page, context);
+    CreateChildViews(page, context);
 }

@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/form.h"
+#include "platform/win32/collation.h"
 #include "platform/win32/form_keyboard.h"
 #include "platform/win32/form_view.h"
 #include "platform/win32/hint_tracking.h"
@@ -37,6 +38,7 @@ Win32WindowSystem::Win32WindowSystem(HINSTANCE instance)
 }
 
 void Win32WindowSystem::CreateViews(TForm& form) {
+    UseSystemOrder(form);
     form.SetView(std::make_unique<FormView>(form, context_));
     CreateChildViews(form, context_);
     if (form.Visible())

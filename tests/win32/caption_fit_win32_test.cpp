@@ -82,6 +82,11 @@ protected:
 };
 
 TEST_F(EnglishWindow, EveryCaptionFitsItsControl) {
+    // A page's controls get their windows when it first shows.
+    auto& pages = Get<TPageControl>("PageControl1");
+    for (int i = 0; i < pages.PageCount(); ++i)
+        pages.SetActivePageIndex(i);
+    Settle();
     for (TComponent* component : form->Components()) {
         auto* control = dynamic_cast<TControl*>(component);
         if (!control || control->Caption().empty() || !WindowOf(*control))

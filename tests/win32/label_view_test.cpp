@@ -1,4 +1,6 @@
 #include "platform/label.h"
+#include "platform/page_control.h"
+#include "platform/text_codec.h"
 #include "tests/win32/view_test_fixture.h"
 
 namespace {
@@ -6,7 +8,7 @@ namespace {
 constexpr std::string_view kLayout = R"layout(
 object Form: TForm
   ClientWidth = 300
-  ClientHeight = 100
+  ClientHeight = 200
   object Fitted: TLabel
     Bounds = (8 8 10 10)
     Caption = "Wybierz język:"
@@ -21,6 +23,20 @@ object Form: TForm
     Bounds = (8 90 100 13)
     Caption = "https://sorvanto.example/"
     OnClick = LinkClick
+  end
+  object Pages: TPageControl
+    Bounds = (4 110 292 86)
+    ActivePage = Now
+    object Now: TTabSheet
+      Caption = "Teraz"
+    end
+    object Later: TTabSheet
+      Caption = "Potem"
+      object Waiting: TLabel
+        Bounds = (8 8 10 10)
+        Caption = "Czeka"
+      end
+    end
   end
 end
 )layout";
@@ -47,6 +63,26 @@ TEST_F(LabelViewTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {
     fixed.SetCaption("Dłuższy tekst");
     EXPECT_EQ(fixed.Width(), 200);
     EXPECT_EQ(fixed.Height(), 47);
+}
+
+// A label on a page not shown yet has no window but fits its caption all the same, to the
+// size the window then takes.
+TEST_F(LabelViewTest, ALabelFitsItsCaptionBeforeItHasAWindow) {
+    auto& waiting = Get<TLabel>("Waiting");
+    auto& shown = Get<TLabel>("Fitted");
+    ASSERT_EQ(Window("Waiting"), nullptr);
+    for (const char* caption : {"Wybierz język programu:", "", "Ą"}) {
+        SCOPED_TRACE(caption);
+        waiting.SetCaption(Utf8ToCp1250(caption));
+        shown.SetCaption(Utf8ToCp1250(caption));
+        EXPECT_EQ(waiting.Width(), shown.Width());
+        EXPECT_EQ(waiting.Height(), shown.Height());
+    }
+    Get<TPageControl>("Pages").SetActivePageIndex(1);
+    RECT r;
+    GetClientRect(Window("Waiting"), &r);
+    EXPECT_EQ(r.right, waiting.Width());
+    EXPECT_EQ(r.bottom, waiting.Height());
 }
 
 TEST_F(LabelViewTest, AClickReleasedOnTheLabelClicksIt) {

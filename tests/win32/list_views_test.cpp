@@ -1,5 +1,6 @@
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
+#include "platform/page_control.h"
 #include "platform/text_codec.h"
 #include "platform/win32/collation.h"
 #include "platform/win32/wide_text.h"
@@ -38,6 +39,20 @@ object Form: TForm
     Sorted = True
     OnChange = LanguagesChange
   end
+  object Pages: TPageControl
+    Bounds = (200 140 190 56)
+    ActivePage = Now
+    object Now: TTabSheet
+      Caption = "Teraz"
+    end
+    object Later: TTabSheet
+      Caption = "Potem"
+      object LaterNames: TListBox
+        Bounds = (4 4 100 20)
+        Sorted = True
+      end
+    end
+  end
 end
 )layout";
 
@@ -65,17 +80,23 @@ protected:
 const std::vector<std::string> kWords = {"Żółw",   "zebra", "Łódź", "lampa",  "Ćma",
                                          "czapla", "Ąb",    "ab",   "ósemka", "Oko"};
 
+// Also a list on a page not shown yet, which is filled before it has a window.
 TEST_F(ListViewsTest, ASortedModelListPutsItemsWhereTheSystemsSortedListWould) {
     HWND sorted = CreateWindowExW(0, L"LISTBOX", L"", WS_CHILD | LBS_SORT | LBS_HASSTRINGS, 0, 0,
                                   10, 10, FormWindow(), nullptr, nullptr, nullptr);
     auto& names = Get<TListBox>("Names");
+    auto& later = Get<TListBox>("LaterNames");
+    ASSERT_EQ(Window("LaterNames"), nullptr);
     for (const std::string& word : kWords) {
         names.Add(Utf8ToCp1250(word));
+        later.Add(Utf8ToCp1250(word));
         SendMessageW(sorted, LB_ADDSTRING, 0,
                      reinterpret_cast<LPARAM>(Wide(Utf8ToCp1250(word)).c_str()));
     }
-    EXPECT_EQ(ListTexts(Window("Names"), LB_GETCOUNT, LB_GETTEXT),
-              ListTexts(sorted, LB_GETCOUNT, LB_GETTEXT));
+    Get<TPageControl>("Pages").SetActivePageIndex(1);
+    std::vector<std::wstring> expected = ListTexts(sorted, LB_GETCOUNT, LB_GETTEXT);
+    EXPECT_EQ(ListTexts(Window("Names"), LB_GETCOUNT, LB_GETTEXT), expected);
+    EXPECT_EQ(ListTexts(Window("LaterNames"), LB_GETCOUNT, LB_GETTEXT), expected);
     DestroyWindow(sorted);
 }
 

@@ -5,6 +5,7 @@
 #include "i18n/message_texts.h"
 #include "mainwindow/form1.h"
 #include "platform/application.h"
+#include "platform/page_control.h"
 #include "platform/win32/control_window.h"
 #include "platform/win32/window_system.h"
 
@@ -85,6 +86,9 @@ TEST_F(MainWindowWin32Test, TheBottomRowStandsWhereTheWindowPutsIt) {
 }
 
 TEST_F(MainWindowWin32Test, ASettingCheckBoxIsARealCheckBox) {
+    // Its page shows first: a page's controls get their windows then.
+    FindAs<TPageControl>(*form, "PageControl1")
+        .SetActivePage(&FindAs<TTabSheet>(*form, "MenuStart"));
     HWND box = Window("BoxNoRun");
     wchar_t cls[32] = {};
     GetClassNameW(box, cls, 32);

@@ -1,6 +1,9 @@
 #include "platform/check_box.h"
 #include "platform/page_control.h"
+#include "platform/text_codec.h"
 #include "tests/win32/view_test_fixture.h"
+
+#include <string>
 
 #include "platform/win32/windows_api.h"
 
@@ -82,6 +85,36 @@ TEST_F(PageControlViewTest, PickingATabSwitchesTheModelsPage) {
 
     Get<TPageControl>("Pages").SetActivePageIndex(1);
     EXPECT_EQ(SendMessageW(Window("Pages"), TCM_GETCURSEL, 0, 0), 1);
+}
+
+// A page and its controls get their windows as it first shows, with all the model took while
+// they had none; the windows stay when the page is left.
+TEST_F(PageControlViewTest, APagesControlsGetTheirWindowsWhenItFirstShows) {
+    auto& corner = Get<TCheckBox>("Corner");
+    EXPECT_EQ(Window("First"), nullptr);
+    EXPECT_EQ(Window("Corner"), nullptr);
+    corner.SetChecked(true);
+    corner.SetCaption(Utf8ToCp1250("U góry"));
+    corner.SetEnabled(false);
+    corner.SetTop(20);
+
+    UserPicksTab(0);
+    HWND box = Window("Corner");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_FALSE(IsWindowEnabled(box));
+    EXPECT_EQ(SendMessageW(box, BM_GETCHECK, 0, 0), BST_CHECKED);
+    wchar_t text[32] = {};
+    GetWindowTextW(box, text, 32);
+    EXPECT_EQ(std::wstring(text), L"U góry");
+    RECT r;
+    GetWindowRect(box, &r);
+    MapWindowPoints(nullptr, Window("First"), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(r.top, 20);
+
+    UserPicksTab(2);
+    UserPicksTab(0);
+    EXPECT_EQ(Window("Corner"), box);
 }
 
 TEST_F(PageControlViewTest, SheetsFillTheRealDisplayAreaAsTheTabRowsChange) {

@@ -102,6 +102,8 @@ protected:
 
 TEST_F(PageKeysTest, CtrlTabTurnsThePageAndFocusesItsFirstControlInTabOrder) {
     ASSERT_EQ(GetForegroundWindow(), FormWindow());
+    // The page has not shown yet: the key makes its windows before it focuses one.
+    ASSERT_EQ(Window("Inside"), nullptr);
     Press({VK_CONTROL, VK_TAB});
     EXPECT_EQ(ActivePage(), 1);
     EXPECT_EQ(SendMessageW(Window("Pages"), TCM_GETCURSEL, 0, 0), 1);

@@ -100,11 +100,13 @@ protected:
         Pump();
     }
     std::wstring WindowText(const char* name) {
+        ShowTabOf(name);
         wchar_t text[512] = {};
         SendMessageW(Window(name), WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
         return text;
     }
     bool Checked(const char* box) {
+        ShowTabOf(box);
         bool shown = SendMessageW(Window(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
         EXPECT_EQ(shown, Get<TCheckBox>(box).Checked()) << box;
         return shown;

@@ -1,0 +1,19 @@
+#pragma once
+// Stands in for the window of a page that has not shown yet, and of every control on it: their
+// windows are made when the page first shows. Meanwhile the stand-in does what the model
+// needs of a window: a label that fits its caption gets its size, and a page's caption goes
+// to its tab.
+#include "platform/control.h"
+#include "platform/control_view.h"
+#include "platform/win32/view_context.h"
+
+class PendingView final : public ControlView {
+public:
+    PendingView(TControl& control, ViewContext& context);
+
+    void Changed(ViewChange what) override;
+
+private:
+    TControl& control_;
+    ViewContext& context_;
+};

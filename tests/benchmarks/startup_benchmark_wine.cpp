@@ -1,0 +1,159 @@
+// Start-up time, side by side: each program is started in turn and timed from its process's
+// creation until a visible top-level window of it with the given caption answers a sent
+// message; then that window is closed, the process awaited (and ended if it hangs) and the
+// next program starts. One round that is not counted goes first, so that every program
+// starts with its files in the cache. Prints each program's median and the first program's
+// median as a multiple of each other's.
+//   startup_benchmark_wine ROUNDS NAME CAPTION EXE [NAME CAPTION EXE ...]
+// A program starts in its own folder.
+#include "tests/benchmarks/wine_timing.h"
+
+#include "platform/win32/windows_api.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Timer = std::chrono::steady_clock;
+constexpr auto WindowTimeout = std::chrono::seconds(20);
+constexpr DWORD CloseTimeoutMs = 10000;
+constexpr UINT AnswerTimeoutMs = 5000;
+
+struct Contender {
+    std::string name;
+    std::wstring caption;
+    std::wstring exe;
+    std::vector<double> ms;
+};
+
+std::string Utf8(const std::wstring& text) {
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, result.data(), size, nullptr, nullptr);
+    result.resize(static_cast<std::size_t>(size) - 1);
+    return result;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+    wchar_t full[MAX_PATH];
+    DWORD length = GetFullPathNameW(path.c_str(), MAX_PATH, full, nullptr);
+    return length > 0 && length < MAX_PATH ? std::wstring(full, length) : path;
+}
+
+struct Search {
+    DWORD process;
+    const std::wstring& caption;
+    HWND found;
+};
+
+HWND ShownWindow(DWORD process, const std::wstring& caption) {
+    Search search{process, caption, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM p) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(p);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner != s->process || !IsWindowVisible(window))
+                return TRUE;
+            wchar_t text[256] = {};
+            GetWindowTextW(window, text, 256);
+            if (s->caption != text)
+                return TRUE;
+            s->found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool Answers(HWND window) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, AnswerTimeoutMs, &result) !=
+           0;
+}
+
+// Closes the window, or ends the process when there is none or it does not go.
+void Close(HWND window, const PROCESS_INFORMATION& process, const std::string& name) {
+    if (window)
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    if (!window || WaitForSingleObject(process.hProcess, CloseTimeoutMs) != WAIT_OBJECT_0) {
+        std::fprintf(stderr, "%s did not close; ended\n", name.c_str());
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, CloseTimeoutMs);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+// Milliseconds until the window answered; nothing when the program did not start, ended
+// first or showed no such window in time.
+std::optional<double> TimeStart(const Contender& contender) {
+    std::wstring folder = contender.exe.substr(0, contender.exe.find_last_of(L'\\') + 1);
+    std::wstring commandLine = L"\"" + contender.exe + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    Timer::time_point start = Timer::now();
+    if (!CreateProcessW(contender.exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, folder.c_str(), &startup, &process)) {
+        std::fprintf(stderr, "%s did not start (error %lu)\n", contender.name.c_str(),
+                     GetLastError());
+        return std::nullopt;
+    }
+    std::optional<double> ms;
+    HWND window = nullptr;
+    while (Timer::now() - start < WindowTimeout) {
+        window = ShownWindow(process.dwProcessId, contender.caption);
+        if (window && Answers(window)) {
+            ms = std::chrono::duration<double, std::milli>(Timer::now() - start).count();
+            break;
+        }
+        // Waiting on the process is the pause between two looks, and sees an early end.
+        if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0)
+            break;
+    }
+    if (!ms)
+        std::fprintf(stderr, "%s showed no window \"%s\"\n", contender.name.c_str(),
+                     Utf8(contender.caption).c_str());
+    Close(window, process, contender.name);
+    return ms;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 5 || (argc - 2) % 3 != 0) {
+        std::fprintf(stderr, "usage: startup_benchmark_wine ROUNDS NAME CAPTION EXE ...\n");
+        return 2;
+    }
+    int rounds = std::max(1, std::atoi(Utf8(argv[1]).c_str()));
+    std::vector<Contender> contenders;
+    for (int i = 2; i + 2 < argc; i += 3)
+        contenders.push_back({Utf8(argv[i]), argv[i + 1], FullPath(argv[i + 2]), {}});
+
+    for (const Contender& contender : contenders)
+        if (!TimeStart(contender))
+            return 1;
+    for (int round = 0; round < rounds; ++round)
+        for (Contender& contender : contenders) {
+            std::optional<double> ms = TimeStart(contender);
+            if (!ms)
+                return 1;
+            contender.ms.push_back(*ms);
+        }
+
+    std::vector<double> medians;
+    for (const Contender& contender : contenders)
+        medians.push_back(PrintTimes(contender.name.c_str(), contender.ms));
+    for (std::size_t i = 1; i < contenders.size(); ++i) {
+        std::string ratio = contenders.front().name + " / " + contenders[i].name;
+        std::printf("%-28s %.2f\n", ratio.c_str(), medians.front() / medians[i]);
+    }
+    return 0;
+}
