@@ -21,6 +21,7 @@
 #include "settings/change_tracker.h"
 #include "tests/win32/file_dialog_user.h"
 #include "tests/win32/registry_keys.h"
+#include "tests/win32/window_driving.h"
 
 #include "platform/win32/windows_api.h"
 
@@ -220,19 +221,10 @@ protected:
         form->Show();
         SetForegroundWindow(WindowOf(*form));
         Pump();
-        auto& list = FindAs<TControl>(*form, "IconsListBox");
-        for (TControl* c = &list; c; c = c->Parent())
-            if (auto* sheet = dynamic_cast<TTabSheet*>(c); sheet && sheet->PageControl())
-                sheet->PageControl()->UserSelectTab(sheet->PageIndex());
+        ShowTabOf(FindAs<TControl>(*form, "IconsListBox"));
         Pump();
     }
-    void Pump() {
-        for (int round = 0; round < 3; ++round) {
-            windows.ProcessMessages(app);
-            Sleep(10);
-        }
-        windows.ProcessMessages(app);
-    }
+    void Pump() { PumpMessages(windows, app); }
     HWND Window(const char* name) { return WindowOf(FindAs<TControl>(*form, name)); }
     HWND List() { return Window("IconsListBox"); }
     RECT ItemRect(int item) {
@@ -251,9 +243,7 @@ protected:
     }
     // A click of the mouse on a speed button, posted: the button may open a modal dialog.
     void Press(const char* button) {
-        HWND window = Window(button);
-        PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-        PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        ClickSpeedButton(Window(button), Delivery::Post);
         Pump();
     }
     ShellIcons& Slots() { return form->IconsPart(); }

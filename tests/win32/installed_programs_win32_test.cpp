@@ -18,6 +18,7 @@
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_system.h"
 #include "programs/installed_programs.h"
+#include "tests/win32/window_driving.h"
 
 #include "platform/win32/windows_api.h"
 #include <gtest/gtest.h>
@@ -245,13 +246,7 @@ protected:
         sheet.PageControl()->UserSelectTab(sheet.PageIndex());
         Pump();
     }
-    void Pump() {
-        for (int round = 0; round < 3; ++round) {
-            windows.ProcessMessages(*app);
-            Sleep(10);
-        }
-        windows.ProcessMessages(*app);
-    }
+    void Pump() { PumpMessages(windows, *app); }
     HWND List() const { return WindowOf(FindAs<TListBox>(*form, "AddRemoveListBox")); }
     std::vector<std::wstring> WindowItems() const {
         std::vector<std::wstring> items;
@@ -285,9 +280,7 @@ protected:
     }
     // A click of the mouse on a speed button; it returns once the handler has.
     void Press(const char* button) {
-        HWND window = WindowOf(FindAs<TControl>(*form, button));
-        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-        SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        ClickSpeedButton(WindowOf(FindAs<TControl>(*form, button)), Delivery::Send);
         Pump();
     }
 

@@ -22,6 +22,7 @@
 #include "settings/change_tracker.h"
 #include "tests/win32/registry_keys.h"
 #include "tests/win32/registry_restorer.h"
+#include "tests/win32/window_driving.h"
 
 #include "platform/win32/windows_api.h"
 
@@ -63,19 +64,11 @@ protected:
         SetForegroundWindow(WindowOf(*form));
         Pump();
     }
-    void Pump() {
-        for (int round = 0; round < 3; ++round) {
-            windows.ProcessMessages(app);
-            Sleep(10);
-        }
-        windows.ProcessMessages(app);
-    }
+    void Pump() { PumpMessages(windows, app); }
     template <class T> T& Get(const char* name) { return FindAs<T>(*form, name); }
     HWND Window(const char* name) { return WindowOf(Get<TControl>(name)); }
     void ShowTabOf(const char* name) {
-        for (TControl* c = &Get<TControl>(name); c; c = c->Parent())
-            if (auto* sheet = dynamic_cast<TTabSheet*>(c); sheet && sheet->PageControl())
-                sheet->PageControl()->UserSelectTab(sheet->PageIndex());
+        ::ShowTabOf(Get<TControl>(name));
         Pump();
     }
     void ClickBox(const char* name) {
@@ -85,9 +78,7 @@ protected:
     }
     // A click of the mouse on a speed button's window.
     void Press(const char* button) {
-        HWND window = Window(button);
-        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-        SendMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        ClickSpeedButton(Window(button), Delivery::Send);
         Pump();
     }
     void TypeInto(const char* edit, const std::wstring& keys) {

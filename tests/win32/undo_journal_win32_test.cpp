@@ -23,6 +23,7 @@
 #include "settings/catalogue.h"
 #include "tests/win32/reg_tool.h"
 #include "tests/win32/scratch_folder.h"
+#include "tests/win32/window_driving.h"
 #include "undo/undo_journal.h"
 
 #include "platform/win32/windows_api.h"
@@ -109,26 +110,16 @@ protected:
         form->Show();
         Pump();
     }
-    void Pump() {
-        for (int round = 0; round < 3; ++round) {
-            windows.ProcessMessages(app);
-            Sleep(10);
-        }
-        windows.ProcessMessages(app);
-    }
+    void Pump() { PumpMessages(windows, app); }
     HWND Window(const char* name) { return WindowOf(FindAs<TControl>(*form, name)); }
     void ClickBox(const char* name) {
-        for (TControl* c = &FindAs<TControl>(*form, name); c; c = c->Parent())
-            if (auto* sheet = dynamic_cast<TTabSheet*>(c); sheet && sheet->PageControl())
-                sheet->PageControl()->UserSelectTab(sheet->PageIndex());
+        ShowTabOf(FindAs<TControl>(*form, name));
         Pump();
         SendMessageW(Window(name), BM_CLICK, 0, 0);
         Pump();
     }
     void PressApply() {
-        HWND button = Window("ZastosujButton");
-        SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-        SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+        ClickSpeedButton(Window("ZastosujButton"), Delivery::Send);
         Pump();
     }
 
