@@ -13,10 +13,11 @@
 #include "platform/str_to_int.h"
 
 #include <exception>
+#include <memory>
 
 // What one slot takes from the read: its location and, when there is one, the icon to
-// show. The pictures of all slots are extracted together afterwards, since reading a file
-// once for many icons is much faster than once for each.
+// show. The pictures of all slots are extracted together when the first of them is asked
+// for, since reading a file once for many icons is much faster than once for each.
 struct ShellIcons::SlotLoad {
     int slot;
     std::string location;
@@ -36,7 +37,7 @@ void ShellIcons::ReadIcons() {
         }
     }
     // The slots before a failing one are loaded as if each had been loaded in turn.
-    LoadSlots(loads);
+    LoadSlots(loads, !failure);
     if (failure)
         std::rethrow_exception(failure);
     list_.Repaint();
@@ -60,20 +61,24 @@ void ShellIcons::ReadSlotIcon(TRegistry& registry, const IconSlot& slot,
                      IconRequest{DefaultIconFile(slot), DefaultIconIndex(slot)}});
 }
 
-void ShellIcons::LoadSlots(const std::vector<SlotLoad>& loads) {
+void ShellIcons::LoadSlots(const std::vector<SlotLoad>& loads, bool everySlotRead) {
     std::vector<IconRequest> requests;
     for (const SlotLoad& load : loads)
         if (load.picture)
             requests.push_back(*load.picture);
-    std::vector<TIcon> pictures = ExtractIcons(form_.Application().Services().icons, requests);
-    auto picture = pictures.begin();
+    // The pictures wait until the list shows them: the program starts on another tab. After
+    // a whole Read, the previous one's pictures are only wanted where the new ones are none.
+    if (pictures_ && everySlotRead)
+        pictures_->Superseded();
+    pictures_ =
+        std::make_shared<LaterIcons>(form_.Application().Services().icons, std::move(requests));
+    std::size_t picture = 0;
     for (const SlotLoad& load : loads) {
         IconLocations.at(load.slot) = load.location;
         if (!load.picture)
             continue;
         // A slot whose file has no such icon keeps the picture it had.
-        if (!picture->Empty())
-            images_.ReplaceIcon(load.slot, *picture);
-        ++picture;
+        images_.ReplaceIconLater(
+            load.slot, [pictures = pictures_, i = picture++] { return pictures->Picture(i); });
     }
 }

@@ -5,11 +5,13 @@
 #include "platform/handler_table.h"
 #include "platform/icon.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ChangeTracker;
+class LaterIcons;
 class MessageTexts;
 class RegistryStore;
 class TForm;
@@ -36,7 +38,8 @@ public:
 
     // The icon steps of Read and Apply. ReadIcons takes each slot's location and picture
     // from the registry; an index that is not a number stops it at that slot with the
-    // error, the slots before it loaded and the ones after it as they were.
+    // error, the slots before it loaded and the ones after it as they were. The pictures
+    // are extracted when the first of them is asked for.
     void ClearIconMarks();
     void ReadIcons();
     // Writes every marked slot to its places in `store`; the marks stay.
@@ -62,7 +65,7 @@ public:
 private:
     struct SlotLoad;
     void ReadSlotIcon(TRegistry& registry, const IconSlot& slot, std::vector<SlotLoad>& loads);
-    void LoadSlots(const std::vector<SlotLoad>& loads);
+    void LoadSlots(const std::vector<SlotLoad>& loads, bool everySlotRead);
     void WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
 
     TForm& form_;
@@ -70,4 +73,6 @@ private:
     const MessageTexts& texts_;
     TListBox& list_;
     TImageList& images_;
+    // The pictures of the latest Read, extracted when the list first needs one.
+    std::shared_ptr<LaterIcons> pictures_;
 };

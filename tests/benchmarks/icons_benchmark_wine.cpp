@@ -1,7 +1,7 @@
 // The icons' timings under Wine: ReadIcons for the 39 slots on the prefix's registry (with
-// no configured places every slot takes its default from shell32.dll), and the picker's
-// strip filled with the 184 icons of shell32.dll and painted. Goals: ReadIcons under 20 ms,
-// the strip under 100 ms.
+// no configured places every slot takes its default from shell32.dll) together with the
+// extraction of their pictures, and the picker's strip filled with the 184 icons of
+// shell32.dll and painted. Goals: ReadIcons under 20 ms, the strip under 100 ms.
 #include "tests/support/fake_platform.h"
 
 #include "i18n/message_texts.h"
@@ -10,6 +10,8 @@
 #include "icons/shell_icons.h"
 #include "mainwindow/form1.h"
 #include "platform/application.h"
+#include "platform/form.h"
+#include "platform/image_list.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/icon_strip_dialog.h"
 #include "platform/win32/icons.h"
@@ -41,8 +43,20 @@ int main(int argc, char** argv) {
     TForm1* form = app.CreateForm<TForm1>(texts);
     ShellIcons& slots = form->IconsPart();
 
+    // What a start pays, and what the user waits for when the tab first shows its list:
+    // the Read and the pictures it left to be extracted when first asked for.
+    auto& images = FindAs<TImageList>(*form, "SIImageList");
+    auto askForPictures = [&] {
+        for (int i = 0; i < images.Count(); ++i)
+            images.Icon(i);
+    };
+    ReportMedian("ReadIcons alone", runs, askForPictures, [&] { slots.ReadIcons(); });
     double read = ReportMedian(
-        "ReadIcons, 39 slots", runs, [] {}, [&] { slots.ReadIcons(); });
+        "ReadIcons and its pictures", runs, [] {},
+        [&] {
+            slots.ReadIcons();
+            askForPictures();
+        });
     int defaults = 0;
     for (const IconSlot& slot : IconSlots())
         defaults += slots.IconLocations[slot.position] == DefaultIconLocation(slot);

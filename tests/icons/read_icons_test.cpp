@@ -218,6 +218,28 @@ TEST_F(ReadIconsTest, AnIndexThatIsNotANumberStopsTheReadAtThatSlot) {
     }
 }
 
+// The program starts on another tab: a Read only takes the locations, and the first picture
+// asked for brings those of every slot, in one read of each file's run of icons.
+TEST_F(ReadIconsTest, APictureIsExtractedWithAllOthersWhenFirstAskedFor) {
+    Put(HKLM, places::ShellIconsTable, "3", Sz(Library + ",7"));
+    platform.icons.reads.clear();
+    Read();
+    EXPECT_EQ(platform.icons.reads, std::vector<std::string>());
+    EXPECT_EQ(Location(9), Library + ",7");
+
+    EXPECT_EQ(Picture(20), "shell32.dll,12");
+    const std::vector<std::string> batch = {"run shell32.dll,0+45", "run mydocs.dll,0+1",
+                                            "run " + Library + ",7+1"};
+    EXPECT_EQ(platform.icons.reads, batch);
+    EXPECT_EQ(Picture(9), Library + ",7");
+    EXPECT_EQ(platform.icons.reads, batch);
+    // mydocs.dll is missing: the slot falls back to the picture of the window's first Read,
+    // never asked for until now, which alone is read for it.
+    EXPECT_EQ(Picture(1), "application");
+    EXPECT_EQ(platform.icons.reads.size(), batch.size() + 1);
+    EXPECT_EQ(platform.icons.reads.back(), "run mydocs.dll,0+1");
+}
+
 class FirstReadTest : public IconsTest {
 protected:
     void Prepare() override {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,4 +45,38 @@ TEST(ImageListTest, ReplacingWithNothingOrOutsideTheListRaises) {
         }
     }
     EXPECT_EQ(list.Icon(0), icon);
+}
+
+// A picture given later runs once, when first asked for; an empty one leaves the picture
+// before it, even one still to come; a replaced picture never runs.
+TEST(ImageListTest, APictureGivenLaterIsMadeWhenFirstAskedFor) {
+    TImageList list(nullptr);
+    TIcon a = MakeIcon("a"), b = MakeIcon("b"), c = MakeIcon("c");
+    std::vector<std::string> ran;
+    auto later = [&](const std::string& name, const TIcon& icon) {
+        return [&ran, name, icon] {
+            ran.push_back(name);
+            return icon;
+        };
+    };
+    for (int i = 0; i < 3; ++i)
+        list.AddIcon(a);
+    list.ReplaceIconLater(0, later("b", b));
+    list.ReplaceIconLater(1, later("b1", b));
+    list.ReplaceIconLater(1, later("none", TIcon()));
+    list.ReplaceIconLater(2, later("replaced", b));
+    list.ReplaceIcon(2, c);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_TRUE(ran.empty());
+
+    EXPECT_EQ(list.Icon(0), b);
+    EXPECT_EQ(list.Icon(0), b);
+    EXPECT_EQ(ran, std::vector<std::string>({"b"}));
+    EXPECT_EQ(list.Icon(1), b);
+    EXPECT_EQ(list.Icon(2), c);
+    EXPECT_EQ(ran, std::vector<std::string>({"b", "none", "b1"}));
+
+    list.ReplaceIconLater(0, later("nothing", TIcon()));
+    EXPECT_EQ(list.Icon(0), b);
+    EXPECT_THROW(list.ReplaceIconLater(3, later("outside", c)), EInvalidOperation);
 }
