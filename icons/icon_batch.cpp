@@ -66,8 +66,6 @@ std::vector<TIcon> ExtractIcons(Icons& icons, const std::vector<IconRequest>& re
 }
 
 TIcon LaterIcons::Picture(std::size_t i) {
-    if (!extracted_ && superseded_)
-        return ExtractIcons(icons_, {requests_.at(i)}).front();
     if (!extracted_) {
         pictures_ = ExtractIcons(icons_, requests_);
         extracted_ = true;

@@ -13,6 +13,7 @@ class Icons;
 struct IconRequest {
     std::string file;
     int index = 0;
+    friend bool operator==(const IconRequest&, const IconRequest&) = default;
 };
 
 // Picture i is the icon of request i, empty where the file has none.
@@ -26,14 +27,10 @@ public:
         : icons_(icons), requests_(std::move(requests)) {}
     // The picture of request i, as ExtractIcons gives it; the first call extracts them all.
     TIcon Picture(std::size_t i);
-    // Once newer pictures have taken their places, only the few that those lack are asked
-    // for: each is then extracted alone.
-    void Superseded() { superseded_ = true; }
 
 private:
     Icons& icons_;
     std::vector<IconRequest> requests_;
     std::vector<TIcon> pictures_;
     bool extracted_ = false;
-    bool superseded_ = false;
 };

@@ -37,7 +37,7 @@ void ShellIcons::ReadIcons() {
         }
     }
     // The slots before a failing one are loaded as if each had been loaded in turn.
-    LoadSlots(loads, !failure);
+    LoadSlots(loads);
     if (failure)
         std::rethrow_exception(failure);
     list_.Repaint();
@@ -61,24 +61,26 @@ void ShellIcons::ReadSlotIcon(TRegistry& registry, const IconSlot& slot,
                      IconRequest{DefaultIconFile(slot), DefaultIconIndex(slot)}});
 }
 
-void ShellIcons::LoadSlots(const std::vector<SlotLoad>& loads, bool everySlotRead) {
+void ShellIcons::LoadSlots(const std::vector<SlotLoad>& loads) {
+    // The same request as the slot's last one gives the same picture, so it adds nothing to
+    // wait for: every Read and every Apply would otherwise pile up another picture to come
+    // on each slot while the list is not shown.
+    std::vector<const SlotLoad*> changed;
     std::vector<IconRequest> requests;
-    for (const SlotLoad& load : loads)
-        if (load.picture)
-            requests.push_back(*load.picture);
-    // The pictures wait until the list shows them: the program starts on another tab. After
-    // a whole Read, the previous one's pictures are only wanted where the new ones are none.
-    if (pictures_ && everySlotRead)
-        pictures_->Superseded();
-    pictures_ =
-        std::make_shared<LaterIcons>(form_.Application().Services().icons, std::move(requests));
-    std::size_t picture = 0;
     for (const SlotLoad& load : loads) {
         IconLocations.at(load.slot) = load.location;
-        if (!load.picture)
+        if (!load.picture || requested_.at(load.slot) == load.picture)
             continue;
-        // A slot whose file has no such icon keeps the picture it had.
-        images_.ReplaceIconLater(
-            load.slot, [pictures = pictures_, i = picture++] { return pictures->Picture(i); });
+        requested_.at(load.slot) = load.picture;
+        changed.push_back(&load);
+        requests.push_back(*load.picture);
     }
+    if (changed.empty())
+        return;
+    // The pictures wait until the list shows them: the program starts on another tab.
+    auto pictures =
+        std::make_shared<LaterIcons>(form_.Application().Services().icons, std::move(requests));
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        // A slot whose file has no such icon keeps the picture it had.
+        images_.ReplaceIconLater(changed[i]->slot, [pictures, i] { return pictures->Picture(i); });
 }

@@ -40,10 +40,12 @@ const HandlerTable<ShellIcons>& ShellIcons::Handlers() {
 void ShellIcons::CreateSlots() {
     IconLocations.assign(IconLocationCount, std::string());
     IconChanged.assign(list_.Count(), false);
+    requested_.assign(list_.Count(), std::nullopt);
 }
 
 void ShellIcons::AddPlaceholders(const TIcon& icon) {
     // A failure here only costs the placeholders.
+    requested_.assign(list_.Count(), std::nullopt);
     try {
         images_.Clear();
         for (int i = 0; i < list_.Count(); ++i)
@@ -68,8 +70,10 @@ void ShellIcons::ChangeSlot(int slot, const std::string& location,
                             const std::optional<TIcon>& picture) {
     if (slot < 0 || slot >= static_cast<int>(IconChanged.size()))
         throw EStringListError("List index out of bounds (" + std::to_string(slot) + ")");
-    if (picture)
+    if (picture) {
         images_.ReplaceIcon(slot, *picture);
+        requested_[slot].reset();
+    }
     if (!IconChanged[slot])
         changes_.AddChanges(1);
     IconChanged[slot] = true;

@@ -2,16 +2,15 @@
 // The shell icons of the "Ikony" tab: one slot per item of IconsListBox, each with its icon
 // location, its change mark and its picture in SIImageList. Changing a slot only marks it;
 // Apply writes the marked slots to the registry and the Read after it clears the marks.
+#include "icons/icon_batch.h"
 #include "platform/handler_table.h"
 #include "platform/icon.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ChangeTracker;
-class LaterIcons;
 class MessageTexts;
 class RegistryStore;
 class TForm;
@@ -65,7 +64,7 @@ public:
 private:
     struct SlotLoad;
     void ReadSlotIcon(TRegistry& registry, const IconSlot& slot, std::vector<SlotLoad>& loads);
-    void LoadSlots(const std::vector<SlotLoad>& loads, bool everySlotRead);
+    void LoadSlots(const std::vector<SlotLoad>& loads);
     void WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
 
     TForm& form_;
@@ -73,6 +72,7 @@ private:
     const MessageTexts& texts_;
     TListBox& list_;
     TImageList& images_;
-    // The pictures of the latest Read, extracted when the list first needs one.
-    std::shared_ptr<LaterIcons> pictures_;
+    // Per slot, the icon whose picture it shows or will show when first asked for; none
+    // once the slot was given a picture of another kind.
+    std::vector<std::optional<IconRequest>> requested_;
 };

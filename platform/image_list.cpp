@@ -3,8 +3,6 @@
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
 
-#include <ranges>
-
 const TIcon& TImageList::Icon(int index) const {
     if (index < 0 || index >= Count())
         throw EInvalidOperation("Image list index out of bounds");
@@ -33,8 +31,8 @@ void TImageList::ReplaceIconLater(int index, std::function<TIcon()> source) {
 const TIcon& TImageList::Resolved(int index) const {
     Image& image = images_[index];
     // The latest picture that turns out not to be empty wins; older ones then never run.
-    for (const std::function<TIcon()>& source : std::views::reverse(image.later)) {
-        TIcon icon = source();
+    for (auto source = image.later.rbegin(); source != image.later.rend(); ++source) {
+        TIcon icon = (*source)();
         if (!icon.Empty()) {
             image.icon = std::move(icon);
             break;

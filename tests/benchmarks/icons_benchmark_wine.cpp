@@ -50,13 +50,20 @@ int main(int argc, char** argv) {
         for (int i = 0; i < images.Count(); ++i)
             images.Icon(i);
     };
-    ReportMedian("ReadIcons alone", runs, askForPictures, [&] { slots.ReadIcons(); });
-    double read = ReportMedian(
-        "ReadIcons and its pictures", runs, [] {},
+    // Each run starts as the window does, from the placeholders, so that the Read asks for
+    // every picture anew (a Read that finds what the last one found asks for none).
+    auto asAtStart = [&] { slots.AddPlaceholders(app.Icon()); };
+    ReportMedian(
+        "ReadIcons alone", runs,
         [&] {
-            slots.ReadIcons();
             askForPictures();
-        });
+            asAtStart();
+        },
+        [&] { slots.ReadIcons(); });
+    double read = ReportMedian("ReadIcons and its pictures", runs, asAtStart, [&] {
+        slots.ReadIcons();
+        askForPictures();
+    });
     int defaults = 0;
     for (const IconSlot& slot : IconSlots())
         defaults += slots.IconLocations[slot.position] == DefaultIconLocation(slot);

@@ -220,24 +220,30 @@ TEST_F(ReadIconsTest, AnIndexThatIsNotANumberStopsTheReadAtThatSlot) {
 
 // The program starts on another tab: a Read only takes the locations, and the first picture
 // asked for brings those of every slot, in one read of each file's run of icons.
+// The program starts on another tab: a Read extracts nothing, and the first picture asked
+// for brings those of its whole Read at once. A Read that asks for what the last one did adds
+// nothing to wait for, however often it runs.
 TEST_F(ReadIconsTest, APictureIsExtractedWithAllOthersWhenFirstAskedFor) {
     Put(HKLM, places::ShellIconsTable, "3", Sz(Library + ",7"));
     platform.icons.reads.clear();
-    Read();
+    for (int read = 0; read < 3; ++read)
+        Read();
     EXPECT_EQ(platform.icons.reads, std::vector<std::string>());
     EXPECT_EQ(Location(9), Library + ",7");
 
+    // Slot 20 waits on the window's first Read, which asked for every slot.
     EXPECT_EQ(Picture(20), "shell32.dll,12");
-    const std::vector<std::string> batch = {"run shell32.dll,0+45", "run mydocs.dll,0+1",
-                                            "run " + Library + ",7+1"};
-    EXPECT_EQ(platform.icons.reads, batch);
+    const std::vector<std::string> first = {"run shell32.dll,0+45", "run mydocs.dll,0+1"};
+    EXPECT_EQ(platform.icons.reads, first);
+    // Slot 9 alone changed since; its picture is read on its own.
     EXPECT_EQ(Picture(9), Library + ",7");
-    EXPECT_EQ(platform.icons.reads, batch);
-    // mydocs.dll is missing: the slot falls back to the picture of the window's first Read,
-    // never asked for until now, which alone is read for it.
+    std::vector<std::string> all = first;
+    all.push_back("run " + Library + ",7+1");
+    EXPECT_EQ(platform.icons.reads, all);
+    // mydocs.dll is missing: the slot keeps its placeholder, with nothing more to read.
     EXPECT_EQ(Picture(1), "application");
-    EXPECT_EQ(platform.icons.reads.size(), batch.size() + 1);
-    EXPECT_EQ(platform.icons.reads.back(), "run mydocs.dll,0+1");
+    EXPECT_EQ(Picture(8), "shell32.dll,34");
+    EXPECT_EQ(platform.icons.reads, all);
 }
 
 class FirstReadTest : public IconsTest {
