@@ -11,6 +11,12 @@ class TForm;
 
 enum class FileDialogKind { Open, Save };
 
+// The file a user confirmed: its full path, or nothing when the program's text cannot hold
+// that name exactly (it would name another file).
+struct FileChoice {
+    std::optional<std::string> path;
+};
+
 struct FileDialogRequest {
     FileDialogKind kind = FileDialogKind::Open;
     TForm* owner = nullptr;
@@ -57,10 +63,9 @@ class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // Runs a dialog modally; with `strip`, an open dialog shows the icon strip and tells
-    // `strip` what the user does. Returns the confirmed file's full path, or nothing when
-    // the user cancels or the dialog cannot run. The confirmed file's folder becomes the
-    // current folder unless the flags hold OFN_NOCHANGEDIR. A name the program's text cannot hold
-    // exactly comes back with "?" in place of the letters it lacks.
-    virtual std::optional<std::string> Run(const FileDialogRequest& request,
-                                           IconStripEvents* strip = nullptr) = 0;
+    // `strip` what the user does. Returns the confirmed file, or nothing when the user
+    // cancels or the dialog cannot run. The confirmed file's folder becomes the current
+    // folder unless the flags hold OFN_NOCHANGEDIR.
+    virtual std::optional<FileChoice> Run(const FileDialogRequest& request,
+                                          IconStripEvents* strip = nullptr) = 0;
 };

@@ -16,20 +16,19 @@ namespace {
 
 // Any line of one character, the name of the icons' tab and one more character opens the
 // icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
-bool OpensIconSection(const std::string& line, const std::string& iconTabName) {
-    return line.size() >= 2 && line.compare(1, line.size() - 2, iconTabName) == 0;
+bool OpensIconSection(const std::string& line) {
+    return line.size() >= 2 && line.compare(1, line.size() - 2, IconTabName) == 0;
 }
 
 } // namespace
 
 void Profiles::ApplyProfile(const TStringList& lines) {
-    const std::string& iconTabName = FindAs<TControl>(form_, "Ikony").Name();
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string& line = lines[i];
         std::size_t equals = line.find('=');
         if (equals != std::string::npos)
             ApplyValue(line.substr(0, equals), line.substr(equals + 1));
-        else if (OpensIconSection(line, iconTabName))
+        else if (OpensIconSection(line))
             i = ApplyIconSection(lines, i);
     }
 }

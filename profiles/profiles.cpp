@@ -11,7 +11,7 @@ namespace {
 // The tabs a profile holds, in the file's order; the other two (the installed programs and
 // the About tab) are never saved.
 constexpr const char* SavedTabs[] = {"MenuStart",     "Pulpit",      "Eksplorator", "Ograniczenia",
-                                     "Ograniczenia2", "Podpowiedzi", "System",      "Ikony"};
+                                     "Ograniczenia2", "Podpowiedzi", "System",      IconTabName};
 
 } // namespace
 

@@ -14,6 +14,9 @@ class TForm;
 class TStringList;
 class TTabSheet;
 
+// The tab of the icon slots, whose name also opens their section of a profile.
+inline constexpr const char* IconTabName = "Ikony";
+
 class Profiles {
 public:
     Profiles(TForm& form, Settings& settings, ShellIcons& icons, ChangeTracker& changes,

@@ -16,8 +16,9 @@ std::optional<PickedIcon> PickIcon(TForm& owner, const MessageTexts& texts) {
     request.title = texts[MsgChangeIconTitle];
     request.filter = MakeDialogFilter(texts[MsgIconFilter]);
     request.flags = IconPickerFlags;
-    std::optional<std::string> file = services.fileDialogs.Run(request, &hook);
-    if (!file || hook.PickerChoice() < 0)
+    std::optional<FileChoice> file = services.fileDialogs.Run(request, &hook);
+    // The hook refuses a name the program cannot spell, so a confirmed file always has one.
+    if (!file || !file->path || hook.PickerChoice() < 0)
         return std::nullopt;
-    return PickedIcon{*file + "," + IntToStr(hook.PickerChoice()), hook.ChosenIcon()};
+    return PickedIcon{*file->path + "," + IntToStr(hook.PickerChoice()), hook.ChosenIcon()};
 }

@@ -18,12 +18,12 @@ std::string RunProfileDialog(TForm& owner, FileDialogKind kind, const std::strin
     request.filter = MakeDialogFilter(texts[MsgProfileFilter]);
     request.defaultExtension = "svp";
     request.flags = flags;
-    std::optional<std::string> file = owner.Application().Services().fileDialogs.Run(request);
+    std::optional<FileChoice> file = owner.Application().Services().fileDialogs.Run(request);
     if (!file)
         return "";
-    if (IsUnnamableFileName(*file))
+    if (!file->path)
         throw Exception(UnnamableFileMessage());
-    return *file;
+    return *file->path;
 }
 
 } // namespace

@@ -2,10 +2,6 @@
 
 #include "platform/text_codec.h"
 
-bool IsUnnamableFileName(const std::string& name) {
-    return name.find('?') != std::string::npos;
-}
-
 std::string UnnamableFileMessage() {
     return Utf8ToCp1250("Nazwa tego pliku zawiera znaki, których program nie potrafi zapisać. "
                         "Wybierz plik o innej nazwie.");

@@ -16,8 +16,8 @@ constexpr std::size_t FileBufferLength = 259;
 
 } // namespace
 
-std::optional<std::string> Win32FileDialogs::Run(const FileDialogRequest& request,
-                                                 IconStripEvents* strip) {
+std::optional<FileChoice> Win32FileDialogs::Run(const FileDialogRequest& request,
+                                                IconStripEvents* strip) {
     std::wstring filter = Wide(request.filter);
     std::wstring title = Wide(request.title);
     std::wstring extension = Wide(request.defaultExtension);
@@ -61,5 +61,5 @@ std::optional<std::string> Win32FileDialogs::Run(const FileDialogRequest& reques
         std::wstring folder(file.data(), record.nFileOffset);
         SetCurrentDirectoryW(folder.c_str());
     }
-    return Narrow(file.data());
+    return FileChoice{NarrowExactly(file.data())};
 }

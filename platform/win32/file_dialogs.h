@@ -10,8 +10,8 @@ public:
     // `instance` holds the strip's template.
     explicit Win32FileDialogs(HINSTANCE instance) : instance_(instance) {}
 
-    std::optional<std::string> Run(const FileDialogRequest& request,
-                                   IconStripEvents* strip) override;
+    std::optional<FileChoice> Run(const FileDialogRequest& request,
+                                  IconStripEvents* strip) override;
 
 private:
     HINSTANCE instance_;

@@ -39,8 +39,9 @@ TEST_F(ProfileDialogsTest, TheBuiltInFilterOffersProfilesAndAllFiles) {
     EXPECT_EQ(platform.fileDialogs.requests.at(0).filter, std::string(expected, sizeof expected));
 }
 
-// A name with letters outside the program's code page comes back from the dialog with "?"
-// in their place: it would name another file, so it is refused.
+// A name with letters outside the program's code page reaches the program as no name: the
+// name it would get ("?" in place of those letters) would name another file, so it is
+// refused.
 TEST_F(ProfileDialogsTest, ANameTheProgramCannotSpellIsRefused) {
     platform.files.AddFile("C:\\Profile\\?.svp", "BoxNoRun=1\r\n");
     platform.fileDialogs.user = [](FileDialogSession& dialog) {

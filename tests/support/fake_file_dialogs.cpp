@@ -31,7 +31,7 @@ void FileDialogSession::PressOk() {
     if (events_ && !events_->FileConfirmed(*this, nameBox))
         return;
     closed = true;
-    result = nameBox.value_or("?");
+    result = FileChoice{nameBox};
 }
 
 void FileDialogSession::Show(const std::vector<TIcon>& pictures) {
@@ -39,8 +39,8 @@ void FileDialogSession::Show(const std::vector<TIcon>& pictures) {
     ++refills;
 }
 
-std::optional<std::string> ScriptedFileDialogs::Run(const FileDialogRequest& request,
-                                                    IconStripEvents* strip) {
+std::optional<FileChoice> ScriptedFileDialogs::Run(const FileDialogRequest& request,
+                                                   IconStripEvents* strip) {
     requests.push_back(request);
     FileDialogSession session(request, strip);
     if (strip)

@@ -33,7 +33,7 @@ public:
     std::vector<TIcon> cells;
     int refills = 0;
     bool closed = false;
-    std::optional<std::string> result;
+    std::optional<FileChoice> result;
 
 private:
     IconStripEvents* events_;
@@ -41,8 +41,8 @@ private:
 
 class ScriptedFileDialogs : public FileDialogs {
 public:
-    std::optional<std::string> Run(const FileDialogRequest& request,
-                                   IconStripEvents* strip) override;
+    std::optional<FileChoice> Run(const FileDialogRequest& request,
+                                  IconStripEvents* strip) override;
 
     // Acts while each dialog is open; a dialog the user leaves open is cancelled.
     std::function<void(FileDialogSession&)> user;

@@ -17,6 +17,7 @@
 #include "settings/change_tracker.h"
 #include "tests/win32/file_dialog_user.h"
 #include "tests/win32/registry_restorer.h"
+#include "tests/win32/scratch_folder.h"
 #include "tests/win32/window_driving.h"
 
 #include "platform/win32/windows_api.h"
@@ -35,11 +36,6 @@ namespace {
 const std::wstring PoliciesExplorer =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
 
-RawValue Dword(DWORD value) {
-    auto* bytes = reinterpret_cast<const BYTE*>(&value);
-    return {REG_DWORD, {bytes, bytes + sizeof value}};
-}
-
 std::wstring CurrentFolder() {
     wchar_t folder[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, folder);
@@ -51,10 +47,6 @@ std::wstring CurrentFolder() {
 class ProfilesWin32Test : public testing::Test {
 protected:
     void SetUp() override {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        folder = std::wstring(temp) + L"Sorvanto profiles";
-        CreateDirectoryW(folder.c_str(), nullptr);
         previousFolder = CurrentFolder();
         wchar_t windowsFolder[MAX_PATH];
         GetWindowsDirectoryW(windowsFolder, MAX_PATH);
@@ -67,12 +59,8 @@ protected:
         SetForegroundWindow(WindowOf(*form));
         ShowTabOf("BoxNoRun");
     }
-    void TearDown() override {
-        SetCurrentDirectoryW(previousFolder.c_str());
-        DeleteFileW(Profile().c_str());
-        RemoveDirectoryW(folder.c_str());
-    }
-    std::wstring Profile() const { return folder + L"\\nowy.svp"; }
+    void TearDown() override { SetCurrentDirectoryW(previousFolder.c_str()); }
+    std::wstring Profile() const { return folder.Path() + L"\\nowy.svp"; }
 
     void Pump() { PumpMessages(windows, app); }
     HWND Window(const char* name) { return WindowOf(FindAs<TControl>(*form, name)); }
@@ -101,7 +89,8 @@ protected:
         return SendMessageW(Window("BoxNoRun"), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
-    std::wstring folder, previousFolder;
+    ScratchFolder folder;
+    std::wstring previousFolder;
     RegistryRestorer restorer;
     Win32RegistryStore registry;
     Win32FileSystem files;
@@ -131,7 +120,7 @@ TEST_F(ProfilesWin32Test, ASavedProfileLoadsBackAsPendingChangesThatApplyWrites)
     EXPECT_EQ(bytes.substr(0, 13), "[MenuStart]\r\n");
     EXPECT_NE(bytes.find("\r\nBoxNoRun=1\r\n"), std::string::npos);
     EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 141);
-    EXPECT_EQ(CompareStringOrdinal(CurrentFolder().c_str(), -1, folder.c_str(), -1, TRUE),
+    EXPECT_EQ(CompareStringOrdinal(CurrentFolder().c_str(), -1, folder.Path().c_str(), -1, TRUE),
               CSTR_EQUAL)
         << "the current folder follows the chosen file";
 

@@ -34,6 +34,22 @@ void RawDelete(HKEY root, const std::wstring& path, const std::wstring& name) {
     RegDeleteKeyValueW(root, path.c_str(), name.c_str());
 }
 
+RawValue Text(const std::wstring& text) {
+    RawValue v{REG_SZ, {}};
+    auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
+    v.bytes.assign(bytes, bytes + (text.size() + 1) * sizeof(wchar_t));
+    return v;
+}
+
+RawValue Dword(DWORD value) {
+    auto* bytes = reinterpret_cast<const BYTE*>(&value);
+    return {REG_DWORD, {bytes, bytes + 4}};
+}
+
+RawValue Binary(std::vector<BYTE> bytes) {
+    return {REG_BINARY, std::move(bytes)};
+}
+
 RegistryRestorer::RegistryRestorer() {
     for (const SettingRow& row : Catalogue()) {
         NoteKey(PredefinedKey(row.root), Wide(row.key));

@@ -20,6 +20,11 @@ std::optional<RawValue> RawGet(HKEY root, const std::wstring& path, const std::w
 void RawSet(HKEY root, const std::wstring& path, const std::wstring& name, const RawValue& v);
 void RawDelete(HKEY root, const std::wstring& path, const std::wstring& name);
 
+// Values as the registry holds them: a REG_SZ with its final NUL, a REG_DWORD, a REG_BINARY.
+RawValue Text(const std::wstring& text);
+RawValue Dword(DWORD value);
+RawValue Binary(std::vector<BYTE> bytes);
+
 // Puts the registry back as it was: the values a test names, and the keys that Read and
 // Apply may create (removed again, from the first one that was missing).
 class RegistryRestorer {

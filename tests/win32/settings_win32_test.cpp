@@ -40,22 +40,6 @@ const std::wstring PoliciesExplorer =
 const std::wstring CurrentVersion = L"Software\\Microsoft\\Windows\\CurrentVersion";
 const std::wstring MyComputer = L"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
 
-RawValue Text(const std::wstring& text) {
-    RawValue v{REG_SZ, {}};
-    auto* bytes = reinterpret_cast<const BYTE*>(text.c_str());
-    v.bytes.assign(bytes, bytes + (text.size() + 1) * sizeof(wchar_t));
-    return v;
-}
-
-RawValue Dword(DWORD value) {
-    auto* bytes = reinterpret_cast<const BYTE*>(&value);
-    return {REG_DWORD, {bytes, bytes + 4}};
-}
-
-RawValue Binary(std::vector<BYTE> bytes) {
-    return {REG_BINARY, std::move(bytes)};
-}
-
 class SettingsWin32Test : public testing::Test {
 protected:
     void OpenMainWindow() {
