@@ -1,8 +1,8 @@
 #pragma once
-// Stands in for the window of a page that has not shown yet, and of every control on it: their
-// windows are made when the page first shows. Meanwhile the stand-in does what the model
-// needs of a window: a label that fits its caption gets its size, and a page's caption goes
-// to its tab.
+// Stands in for the window of a form or a page that has not shown yet, and of every control
+// on it: their windows are made when the form or the page first shows (a form's stand-in
+// makes them itself). Meanwhile the stand-in does what the model needs of a window: a label
+// that fits its caption gets its size, and a page's caption goes to its tab.
 #include "platform/control.h"
 #include "platform/control_view.h"
 #include "platform/win32/view_context.h"

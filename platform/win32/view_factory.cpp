@@ -6,6 +6,7 @@
 #include "platform/win32/check_box_view.h"
 #include "platform/win32/combo_box_view.h"
 #include "platform/win32/edit_view.h"
+#include "platform/win32/form_view.h"
 #include "platform/win32/group_box_view.h"
 #include "platform/win32/image_view.h"
 #include "platform/win32/label_view.h"
@@ -47,6 +48,29 @@ void CreateView(TControl& control, ViewContext& context) {
         throw EInvalidOperation("No window for a " + std::string(control.ClassName()));
 }
 
+void StackInTabOrder(const TWinControl& parent) {
+    HWND above = nullptr;
+    for (TControl* child : ChildrenInTabOrder(parent)) {
+        HWND window = WindowOf(*child);
+        // A page that waits has no window yet.
+        if (!window)
+            continue;
+        // Windows made in this order stand so already, and moving one costs a round of
+        // messages.
+        if (GetWindow(window, GW_HWNDPREV) != above)
+            SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        above = window;
+    }
+}
+
+} // namespace
+
+void CreateFormViews(TForm& form, ViewContext& context) {
+    form.SetView(std::make_unique<FormView>(form, context));
+    CreateChildViews(form, context);
+}
+
 void CreatePendingViews(TControl& control, ViewContext& context) {
     control.SetView(std::make_unique<PendingView>(control, context));
     if (auto* windowed = dynamic_cast<TWinControl*>(&control))
@@ -54,22 +78,9 @@ void CreatePendingViews(TControl& control, ViewContext& context) {
             CreatePendingViews(*child, context);
 }
 
-void StackInTabOrder(const TWinControl& parent) {
-    HWND above = HWND_TOP;
-    for (TControl* child : ChildrenInTabOrder(parent)) {
-        HWND window = WindowOf(*child);
-        // A page that waits has no window yet.
-        if (!window)
-            continue;
-        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window;
-    }
-}
-
-} // namespace
-
 void CreateChildViews(TWinControl& parent, ViewContext& context) {
-    for (TControl* child : parent.Controls()) {
+    // A new child window goes beneath its siblings: made in tab order, they stack in it.
+    for (TControl* child : ChildrenInTabOrder(parent)) {
         if (auto* page = dynamic_cast<TTabSheet*>(child); page && !page->Visible()) {
             CreatePendingViews(*page, context);
             continue;

@@ -39,10 +39,14 @@ Win32WindowSystem::Win32WindowSystem(HINSTANCE instance)
 
 void Win32WindowSystem::CreateViews(TForm& form) {
     UseSystemOrder(form);
-    form.SetView(std::make_unique<FormView>(form, context_));
-    CreateChildViews(form, context_);
-    if (form.Visible())
-        form.View()->Changed(ViewChange::Visible);
+    // A form that waits to be shown gets its windows then, in their final state: whatever
+    // its OnCreate changes costs no window work.
+    if (!form.Visible()) {
+        CreatePendingViews(form, context_);
+        return;
+    }
+    CreateFormViews(form, context_);
+    form.View()->Changed(ViewChange::Visible);
 }
 
 void Win32WindowSystem::Run(TApplication& application) {

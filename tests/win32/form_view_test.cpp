@@ -135,4 +135,35 @@ TEST_F(FormViewTest, TheFocusComesBackToTheActiveControlWithTheWindow) {
     EXPECT_EQ(GetFocus(), Window("Other"));
 }
 
+// A form has no windows before it first shows; what changed meanwhile is in them from the
+// start, and the control it was told to focus has the focus.
+using UnshownFormTest = Win32ViewTest;
+
+TEST_F(UnshownFormTest, GetsItsWindowsWhenItFirstShowsInTheModelsState) {
+    BuildUnshown(kLayout);
+    EXPECT_EQ(FormWindow(), nullptr);
+    EXPECT_EQ(Window("Right"), nullptr);
+    Get<TCheckBox>("Right").SetChecked(true);
+    Get<TEdit>("First").SetText("abc");
+    Get<TEdit>("Other").SetFocus();
+    form->SetClientSize(400, 190);
+
+    ShowForm();
+    ASSERT_NE(FormWindow(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(FormWindow()));
+    RECT client;
+    GetClientRect(FormWindow(), &client);
+    EXPECT_EQ(client.right, 400);
+    EXPECT_EQ(client.bottom, 190);
+    RECT box;
+    GetWindowRect(Window("Right"), &box);
+    MapWindowPoints(nullptr, FormWindow(), reinterpret_cast<POINT*>(&box), 2);
+    EXPECT_EQ(box.left, 300);
+    EXPECT_EQ(SendMessageW(Window("Right"), BM_GETCHECK, 0, 0), BST_CHECKED);
+    wchar_t text[8] = {};
+    GetWindowTextW(Window("First"), text, 8);
+    EXPECT_EQ(std::wstring(text), L"abc");
+    EXPECT_EQ(GetFocus(), Window("Other"));
+}
+
 } // namespace

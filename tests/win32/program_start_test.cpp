@@ -115,14 +115,14 @@ protected:
     HWND edit = nullptr;
 };
 
-TEST_F(LockedStart, AsksOnTopOfTheHiddenMainWindowAndTheRightPasswordShowsIt) {
+TEST_F(LockedStart, AsksOnTopWithTheMainWindowUnseenAndTheRightPasswordShowsIt) {
     EXPECT_TRUE(GetWindowLongW(password, GWL_EXSTYLE) & WS_EX_TOPMOST);
-    HWND main = FindProcessWindow(program->Id(), L"Sorvanto", false);
-    ASSERT_NE(main, nullptr);
-    EXPECT_FALSE(IsWindowVisible(main));
+    // The main window gets its windows only when it first shows: until then there is none.
+    EXPECT_EQ(FindProcessWindow(program->Id(), L"Sorvanto", false), nullptr);
 
     TypeAndPressEnter(edit, L"Tajne");
-    ASSERT_EQ(WaitForWindow(program->Id(), L"Sorvanto"), main);
+    HWND main = WaitForWindow(program->Id(), L"Sorvanto");
+    ASSERT_NE(main, nullptr);
     // The password window hides right after it has shown the main window.
     for (int i = 0; i < 100 && IsWindowVisible(password); ++i)
         Sleep(100);

@@ -73,16 +73,29 @@ void Win32ViewTest::BuildFromProgramLayout(std::string_view fileName) {
     Create(fileName, EmbeddedLayout);
 }
 
+void Win32ViewTest::BuildUnshown(std::string_view layout) {
+    std::string text(layout);
+    Load("test.layout", [&](std::string_view) { return std::string_view(text); });
+}
+
 void Win32ViewTest::Create(std::string_view fileName, const LayoutSources& sources) {
+    Load(fileName, sources);
+    ShowForm();
+    handlers.calls.clear();
+}
+
+void Win32ViewTest::Load(std::string_view fileName, const LayoutSources& sources) {
     form = app.CreateForm<TForm>();
     LoadLayout(*form, fileName, sources, handlers);
-    // As a form of the program is made: windows first, then OnCreate and the first OnResize.
+    // As a form of the program is made: views first, then OnCreate and the first OnResize.
     windows.CreateViews(*form);
     form->DoCreate();
+}
+
+void Win32ViewTest::ShowForm() {
     form->Show();
     SetForegroundWindow(FormWindow());
     Pump();
-    handlers.calls.clear();
 }
 
 void Win32ViewTest::Pump() {

@@ -44,6 +44,10 @@ protected:
     void Build(std::string_view layout);
     // The same with one of the program's own layout files.
     void BuildFromProgramLayout(std::string_view fileName);
+    // Loads the form from `layout` as Build does, up to its OnCreate, and leaves it unshown.
+    void BuildUnshown(std::string_view layout);
+    // Shows the form and lets it settle.
+    void ShowForm();
     // Handles the waiting messages as the event loop does, then its idle step.
     void Pump();
     // Moves the real mouse pointer to a point of the form's client area and runs the loop.
@@ -63,6 +67,7 @@ protected:
 
 private:
     void Create(std::string_view fileName, const LayoutSources& sources);
+    void Load(std::string_view fileName, const LayoutSources& sources);
 };
 
 // The class name of a window, such as "Button".
