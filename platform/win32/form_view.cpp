@@ -111,7 +111,23 @@ void FormView::ShowOrHide() {
     if (!shownBefore_ && form_.Position() == TPosition::poScreenCenter)
         CentreOnWorkArea();
     shownBefore_ = true;
-    ShowWindow(Handle(), SW_SHOW);
+    if (StartAsksForAShowState()) {
+        ShowWindow(Handle(), SW_SHOW);
+        return;
+    }
+    // ShowWindow has Wine erase every child window before it returns; shown this way the
+    // erasing waits for the first paint, which follows at once and erases them anyway.
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_DEFERERASE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+}
+
+bool FormView::StartAsksForAShowState() {
+    // A shortcut set to run minimised or maximised says so here, and only ShowWindow obeys.
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    GetStartupInfoW(&start);
+    return (start.dwFlags & STARTF_USESHOWWINDOW) && start.wShowWindow != SW_SHOWNORMAL &&
+           start.wShowWindow != SW_SHOW;
 }
 
 void FormView::CentreOnWorkArea() {

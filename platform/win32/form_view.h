@@ -24,6 +24,7 @@ private:
     DWORD ExStyle() const;
     SIZE OuterSize() const;
     void ShowOrHide();
+    static bool StartAsksForAShowState();
     void CentreOnWorkArea();
     TWinControl* FocusTarget() const;
 
