@@ -13,7 +13,6 @@ ComboBoxView::ComboBoxView(TComboBox& combo, ViewContext& context)
     style |= combo.Style() == TComboBoxStyle::csDropDownList ? CBS_DROPDOWNLIST
                                                              : CBS_DROPDOWN | CBS_AUTOHSCROLL;
     CreateChild(L"COMBOBOX", style, 0, false);
-    Place();
     items_.Show(Handle(), combo.Items());
     ShowSelection();
 }
@@ -32,11 +31,10 @@ void ComboBoxView::Changed(ViewChange what) {
     }
 }
 
-void ComboBoxView::Place() {
+RECT ComboBoxView::WindowBounds() const {
     RECT r = DeviceBounds();
-    SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left,
-                 r.bottom - r.top + context_.Dpi().ToDevice(kListHeight),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    r.bottom += context_.Dpi().ToDevice(kListHeight);
+    return r;
 }
 
 void ComboBoxView::ShowSelection() const {

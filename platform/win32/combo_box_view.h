@@ -16,7 +16,7 @@ public:
 
 private:
     bool MirrorsCaption() const override { return false; }
-    void Place() override;
+    RECT WindowBounds() const override;
     void ShowSelection() const;
 
     TComboBox& combo_;

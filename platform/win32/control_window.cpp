@@ -60,7 +60,7 @@ void ControlWindow::CreateChild(const wchar_t* className, DWORD style, DWORD exS
     creation.style = style | WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) |
                      (control_.Enabled() ? 0 : WS_DISABLED);
     creation.exStyle = exStyle;
-    creation.bounds = DeviceBounds();
+    creation.bounds = WindowBounds();
     creation.parent = control_.Parent() ? WindowOf(*control_.Parent()) : nullptr;
     creation.id = context_.NextControlId();
     creation.instance = context_.Instance();
@@ -99,7 +99,7 @@ void ControlWindow::ReportError(const std::exception& error) {
 }
 
 void ControlWindow::Place() {
-    RECT r = DeviceBounds();
+    RECT r = WindowBounds();
     SetWindowPos(Handle(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }

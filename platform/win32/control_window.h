@@ -35,6 +35,9 @@ protected:
     // Moves the window to the model's bounds.
     virtual void Place();
     RECT DeviceBounds() const;
+    // Where the window stands in its parent's client area: the model's bounds, unless a
+    // control's window covers more.
+    virtual RECT WindowBounds() const { return DeviceBounds(); }
     HFONT FontHandle() const { return context_.Fonts().Get(control_.Font()); }
     // The colour of the parent, on which graphic controls and check boxes sit.
     TColor ParentColor() const;

@@ -6,8 +6,9 @@
 
 LabelView::LabelView(TLabel& label, ViewContext& context)
     : ControlWindow(label, context), label_(label) {
-    CreateChild(window_class::Label, 0, 0, true);
+    // Sized first, the window is made where it stays.
     FitCaption();
+    CreateChild(window_class::Label, 0, 0, true);
 }
 
 void LabelView::Changed(ViewChange what) {
@@ -19,9 +20,8 @@ void LabelView::Changed(ViewChange what) {
 void LabelView::FitCaption() {
     if (!label_.AutoSize())
         return;
+    // A change of size reaches the window through the model, as any change of bounds does.
     FitLabelToCaption(label_, context_);
-    // While the view is being made the model has no view to tell yet.
-    Place();
 }
 
 void LabelView::Paint(HDC dc, const RECT& client) {
