@@ -20,7 +20,11 @@ std::u16string AsUtf16(const wchar_t* text, DWORD length) {
 }
 
 REGSAM ViewAccess(RegistryView view) {
-    return view == RegistryView::Bits32 ? KEY_WOW64_32KEY : KEY_WOW64_64KEY;
+    if (view == RegistryView::Bits32)
+        return KEY_WOW64_32KEY;
+    // A 64-bit program sees the 64-bit view unasked; naming it anyway has Wine make a new
+    // handle to HKEY_CLASSES_ROOT at every opening instead of keeping one.
+    return sizeof(void*) == 8 ? 0 : KEY_WOW64_64KEY;
 }
 
 bool IsString(DWORD type) {
