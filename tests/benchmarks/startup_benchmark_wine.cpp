@@ -1,11 +1,18 @@
 // Start-up time, side by side: each program is started in turn and timed from its process's
 // creation until a visible top-level window of it with the given caption answers a sent
 // message; then that window is closed, the process awaited (and ended if it hangs) and the
-// next program starts. One round that is not counted goes first, so that every program
-// starts with its files in the cache. Prints each program's median and the first program's
-// median as a multiple of each other's.
+// next program starts once the machine has settled. One round that is not counted goes
+// first, so that every program starts with its files in the cache. Prints each program's
+// median and the first program's median as a multiple of each other's.
 //   startup_benchmark_wine ROUNDS NAME CAPTION EXE [NAME CAPTION EXE ...]
 // A program starts in its own folder.
+//
+// The timing disturbs the program it times as little as it can. On a machine of few cores
+// the Wine server and the X server serve the processes in turn, so a start while the last
+// program is still being cleared away, or frequent looks at the windows, slow the program
+// being timed, and the more so the more it asks of them: each start waits until the machine
+// has settled, and the timing looks only at the windows of the program's first thread, every
+// few milliseconds, which can add as much to each time.
 #include "tests/benchmarks/wine_timing.h"
 
 #include "platform/win32/windows_api.h"
@@ -24,6 +31,11 @@ using Timer = std::chrono::steady_clock;
 constexpr auto WindowTimeout = std::chrono::seconds(20);
 constexpr DWORD CloseTimeoutMs = 10000;
 constexpr UINT AnswerTimeoutMs = 5000;
+// Long enough for the servers to finish with the program that ended last.
+constexpr DWORD SettleMs = 300;
+// Looking every millisecond made the making of the windows up to five times slower in some
+// starts.
+constexpr DWORD LookEveryMs = 5;
 
 struct Contender {
     std::string name;
@@ -47,19 +59,18 @@ std::wstring FullPath(const std::wstring& path) {
 }
 
 struct Search {
-    DWORD process;
     const std::wstring& caption;
     HWND found;
 };
 
-HWND ShownWindow(DWORD process, const std::wstring& caption) {
-    Search search{process, caption, nullptr};
-    EnumWindows(
+// Looks only at the windows of the program's first thread, which makes its main window.
+HWND ShownWindow(DWORD thread, const std::wstring& caption) {
+    Search search{caption, nullptr};
+    EnumThreadWindows(
+        thread,
         [](HWND window, LPARAM p) -> BOOL {
             auto* s = reinterpret_cast<Search*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner != s->process || !IsWindowVisible(window))
+            if (!IsWindowVisible(window))
                 return TRUE;
             wchar_t text[256] = {};
             GetWindowTextW(window, text, 256);
@@ -99,6 +110,7 @@ std::optional<double> TimeStart(const Contender& contender) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
+    Sleep(SettleMs);
     Timer::time_point start = Timer::now();
     if (!CreateProcessW(contender.exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                         nullptr, folder.c_str(), &startup, &process)) {
@@ -109,13 +121,13 @@ std::optional<double> TimeStart(const Contender& contender) {
     std::optional<double> ms;
     HWND window = nullptr;
     while (Timer::now() - start < WindowTimeout) {
-        window = ShownWindow(process.dwProcessId, contender.caption);
+        window = ShownWindow(process.dwThreadId, contender.caption);
         if (window && Answers(window)) {
             ms = std::chrono::duration<double, std::milli>(Timer::now() - start).count();
             break;
         }
         // Waiting on the process is the pause between two looks, and sees an early end.
-        if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0)
+        if (WaitForSingleObject(process.hProcess, LookEveryMs) == WAIT_OBJECT_0)
             break;
     }
     if (!ms)
