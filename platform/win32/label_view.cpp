@@ -7,21 +7,15 @@
 LabelView::LabelView(TLabel& label, ViewContext& context)
     : ControlWindow(label, context), label_(label) {
     // Sized first, the window is made where it stays.
-    FitCaption();
+    FitLabelToCaption(label_, context_);
     CreateChild(window_class::Label, 0, 0, true);
 }
 
 void LabelView::Changed(ViewChange what) {
     ControlWindow::Changed(what);
-    if (what == ViewChange::Caption || what == ViewChange::Font)
-        FitCaption();
-}
-
-void LabelView::FitCaption() {
-    if (!label_.AutoSize())
-        return;
     // A change of size reaches the window through the model, as any change of bounds does.
-    FitLabelToCaption(label_, context_);
+    if (what == ViewChange::Caption || what == ViewChange::Font)
+        FitLabelToCaption(label_, context_);
 }
 
 void LabelView::Paint(HDC dc, const RECT& client) {

@@ -13,7 +13,6 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l) override;
     void Paint(HDC dc, const RECT& client) override;
-    void FitCaption();
 
     TLabel& label_;
     bool pressed_ = false;

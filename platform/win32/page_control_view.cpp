@@ -1,7 +1,5 @@
 #include "platform/win32/page_control_view.h"
 
-#include "platform/win32/pending_view.h"
-#include "platform/win32/view_factory.h"
 #include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
@@ -26,18 +24,10 @@ PageControlView::PageControlView(TPageControl& pages, ViewContext& context)
 }
 
 void PageControlView::Changed(ViewChange what) {
-    if (what == ViewChange::ActivePage) {
-        MakeActivePageWindows();
+    if (what == ViewChange::ActivePage)
         ShowActivePage();
-    } else {
+    else
         ControlWindow::Changed(what);
-    }
-}
-
-void PageControlView::MakeActivePageWindows() {
-    TTabSheet* page = pages_.ActivePage();
-    if (page && dynamic_cast<PendingView*>(page->View()))
-        CreatePageViews(*page, context_);
 }
 
 void PageControlView::ShowActivePage() const {

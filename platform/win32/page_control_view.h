@@ -1,8 +1,9 @@
 #pragma once
 // A TPageControl as a tab control with one tab per page. The sheets are child windows over
-// its display area, made with the windows of their controls when each first shows, which
-// spares the start those of every page but the first; the real display insets, which
-// depend on the number of tab rows, go to the model whenever the size changes.
+// its display area, made with the windows of their controls when each first shows (the
+// page's stand-in sees to that), which spares the start those of every page but the first;
+// the real display insets, which depend on the number of tab rows, go to the model whenever
+// the size changes.
 #include "platform/page_control.h"
 #include "platform/win32/control_window.h"
 
@@ -21,7 +22,6 @@ private:
     bool MirrorsCaption() const override { return false; }
     void Place() override;
     void ShowActivePage() const;
-    void MakeActivePageWindows();
     void TellDisplayInsets();
 
     TPageControl& pages_;

@@ -1,5 +1,6 @@
 #include "platform/win32/pending_view.h"
 
+#include "platform/win32/control_window.h"
 #include "platform/win32/label_fit.h"
 #include "platform/win32/page_control_view.h"
 #include "platform/win32/view_factory.h"
@@ -11,6 +12,24 @@ void FitIfLabel(TControl& control, ViewContext& context) {
         FitLabelToCaption(*label, context);
 }
 
+// A form that shows, or a page that shows on a page control that has its window, gets its
+// windows in place of its stand-ins, the caller's among them: only `control` and `context`,
+// which outlive it, may be used afterwards. False when the control still waits.
+bool MakeWindowsOnShow(TControl& control, ViewContext& context) {
+    if (auto* form = dynamic_cast<TForm*>(&control)) {
+        CreateFormViews(*form, context);
+        // A form's window is made hidden.
+        form->View()->Changed(ViewChange::Visible);
+        return true;
+    }
+    auto* page = dynamic_cast<TTabSheet*>(&control);
+    if (page && page->PageControl() && WindowOf(*page->PageControl())) {
+        CreatePageViews(*page, context);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PendingView::PendingView(TControl& control, ViewContext& context)
@@ -19,15 +38,8 @@ PendingView::PendingView(TControl& control, ViewContext& context)
 }
 
 void PendingView::Changed(ViewChange what) {
-    if (auto* form = dynamic_cast<TForm*>(&control_);
-        form && what == ViewChange::Visible && form->Visible()) {
-        // The form's own windows take the place of this stand-in, which is gone afterwards:
-        // only the form and the context, which outlive it, are used from here on.
-        ViewContext& context = context_;
-        CreateFormViews(*form, context);
-        form->View()->Changed(ViewChange::Visible);
+    if (what == ViewChange::Visible && control_.Visible() && MakeWindowsOnShow(control_, context_))
         return;
-    }
     if (what == ViewChange::Caption || what == ViewChange::Font)
         FitIfLabel(control_, context_);
     if (auto* page = dynamic_cast<TTabSheet*>(&control_); page && what == ViewChange::Caption)

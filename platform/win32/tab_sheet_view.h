@@ -1,7 +1,7 @@
 #pragma once
 // A TTabSheet: a container over its page control's display area, filled with its colour.
 // Its caption is the text of its tab. A page gets it when it first shows, with the windows
-// of its controls (the page control's view sees to that).
+// of its controls (the page's stand-in sees to that).
 #include "platform/page_control.h"
 #include "platform/win32/control_window.h"
 

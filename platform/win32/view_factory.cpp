@@ -82,7 +82,9 @@ void CreateChildViews(TWinControl& parent, ViewContext& context) {
     // A new child window goes beneath its siblings: made in tab order, they stack in it.
     for (TControl* child : ChildrenInTabOrder(parent)) {
         if (auto* page = dynamic_cast<TTabSheet*>(child); page && !page->Visible()) {
-            CreatePendingViews(*page, context);
+            // A page that waits since the form was loaded keeps its stand-ins, labels fitted.
+            if (!dynamic_cast<PendingView*>(page->View()))
+                CreatePendingViews(*page, context);
             continue;
         }
         CreateView(*child, context);
