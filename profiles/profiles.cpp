@@ -1,6 +1,6 @@
 #include "profiles/profiles.h"
 
-#include "icons/dialogs/profile_dialogs.h"
+#include "profiles/profile_dialogs.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/page_control.h"
