@@ -13,14 +13,13 @@
 #include "platform/win32/control_window.h"
 #include "platform/win32/file_dialogs.h"
 #include "platform/win32/icons.h"
-#include "platform/win32/registry_roots.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_system.h"
-#include "settings/catalogue.h"
 #include "settings/change_tracker.h"
 #include "tests/win32/file_dialog_user.h"
 #include "tests/win32/registry_keys.h"
+#include "tests/win32/registry_restorer.h"
 #include "tests/win32/window_driving.h"
 
 #include "platform/win32/windows_api.h"
@@ -32,7 +31,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -97,35 +95,6 @@ private:
         return std::wstring(SavedRoot) + L"\\" + std::to_wstring(i);
     }
     std::vector<std::pair<HKEY, std::wstring>> keys_;
-};
-
-// Apply opens the keys of the settings with creation: those missing now go again.
-class SettingKeysRestorer {
-public:
-    SettingKeysRestorer() {
-        for (const SettingRow& row : Catalogue())
-            for (const std::string* key : {&row.key, &row.secondKey})
-                if (!key->empty())
-                    NoteFirstMissing(PredefinedKey(row.root), Wide(*key));
-    }
-    ~SettingKeysRestorer() {
-        for (const auto& [root, path] : missing_)
-            RegDeleteTreeW(root, path.c_str());
-    }
-
-private:
-    void NoteFirstMissing(HKEY root, const std::wstring& path) {
-        for (std::size_t at = path.find(L'\\');; at = path.find(L'\\', at + 1)) {
-            std::wstring prefix = path.substr(0, at);
-            if (!KeyThere(root, prefix)) {
-                missing_.insert({root, prefix});
-                return;
-            }
-            if (at == std::wstring::npos)
-                return;
-        }
-    }
-    std::set<std::pair<HKEY, std::wstring>> missing_;
 };
 
 // The 32 x 32 pixels at a point of a window's client area, as the screen shows them.
@@ -258,7 +227,8 @@ protected:
         return problems;
     }
 
-    SettingKeysRestorer settingKeys;
+    // Apply opens the keys of the settings with creation: those missing now go again.
+    RegistryRestorer settingKeys;
     KeysRestorer restorer{{{HKEY_CLASSES_ROOT, MyComputer + L"\\DefaultIcon"},
                            {HKEY_CURRENT_USER, PerUserMyComputer},
                            {HKEY_LOCAL_MACHINE, ShellIconsTable}}};
