@@ -101,30 +101,25 @@ KeyPlace UnderClasses(RootKey root, const KeyPlace& place) {
 // On Windows HKEY_CLASSES_ROOT lays HKEY_CURRENT_USER\Software\Classes over
 // HKEY_LOCAL_MACHINE\Software\Classes: a change made through it lands in the user's key when
 // that key exists at the time, else in the machine's, and a read through it shows the user's.
-// So the journal names both real places, each read directly; the one that did not change is
-// written back as it is. A key created through it is created in the machine's part.
+// So a key named through it stands for both real places, each read directly; the one that
+// did not change is written back as it is. Any other key is where it is named.
+std::vector<KeyPlace> RealPlaces(const KeyPlace& place) {
+    if (place.root != RootKey::ClassesRoot)
+        return {place};
+    return {UnderClasses(RootKey::LocalMachine, place), UnderClasses(RootKey::CurrentUser, place)};
+}
+
 RehearsalRecord AtRealPlaces(const RehearsalRecord& record) {
     RehearsalRecord real;
-    auto isClasses = [](const KeyPlace& place) { return place.root == RootKey::ClassesRoot; };
+    // A key created through HKEY_CLASSES_ROOT is created in the machine's part.
     for (const KeyPlace& place : record.createdKeys)
-        real.createdKeys.push_back(isClasses(place) ? UnderClasses(RootKey::LocalMachine, place)
-                                                    : place);
-    for (const auto& [place, name] : record.changedValues) {
-        if (!isClasses(place)) {
-            real.changedValues.emplace_back(place, name);
-            continue;
-        }
-        real.changedValues.emplace_back(UnderClasses(RootKey::LocalMachine, place), name);
-        real.changedValues.emplace_back(UnderClasses(RootKey::CurrentUser, place), name);
-    }
-    for (const KeyPlace& place : record.deletedKeys) {
-        if (!isClasses(place)) {
-            real.deletedKeys.push_back(place);
-            continue;
-        }
-        real.deletedKeys.push_back(UnderClasses(RootKey::LocalMachine, place));
-        real.deletedKeys.push_back(UnderClasses(RootKey::CurrentUser, place));
-    }
+        real.createdKeys.push_back(RealPlaces(place).front());
+    for (const auto& [place, name] : record.changedValues)
+        for (const KeyPlace& at : RealPlaces(place))
+            real.changedValues.emplace_back(at, name);
+    for (const KeyPlace& place : record.deletedKeys)
+        for (const KeyPlace& at : RealPlaces(place))
+            real.deletedKeys.push_back(at);
     return real;
 }
 
