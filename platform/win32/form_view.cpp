@@ -6,6 +6,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// A shortcut set to run minimised or maximised says so here, and only ShowWindow obeys.
+bool StartAsksForAShowState() {
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    GetStartupInfoW(&start);
+    return (start.dwFlags & STARTF_USESHOWWINDOW) && start.wShowWindow != SW_SHOWNORMAL &&
+           start.wShowWindow != SW_SHOW;
+}
+
+} // namespace
+
 FormView::FormView(TForm& form, ViewContext& context) : ControlWindow(form, context), form_(form) {
     const DpiScale& dpi = context_.Dpi();
     SIZE outer = OuterSize();
@@ -119,15 +132,6 @@ void FormView::ShowOrHide() {
     // erasing waits for the first paint, which follows at once and erases them anyway.
     SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                  SWP_SHOWWINDOW | SWP_DEFERERASE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-}
-
-bool FormView::StartAsksForAShowState() {
-    // A shortcut set to run minimised or maximised says so here, and only ShowWindow obeys.
-    STARTUPINFOW start{};
-    start.cb = sizeof start;
-    GetStartupInfoW(&start);
-    return (start.dwFlags & STARTF_USESHOWWINDOW) && start.wShowWindow != SW_SHOWNORMAL &&
-           start.wShowWindow != SW_SHOW;
 }
 
 void FormView::CentreOnWorkArea() {

@@ -24,7 +24,6 @@ private:
     DWORD ExStyle() const;
     SIZE OuterSize() const;
     void ShowOrHide();
-    static bool StartAsksForAShowState();
     void CentreOnWorkArea();
     TWinControl* FocusTarget() const;
 
