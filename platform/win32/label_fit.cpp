@@ -24,16 +24,15 @@ void FitLabelToCaption(TLabel& label, ViewContext& context) {
     if (!label.AutoSize())
         return;
     const DpiScale& dpi = context.Dpi();
-    // A window of our label class draws on a DC like the screen's, so the screen measures
-    // alike for a label with a window and one still waiting for it.
-    HDC dc = GetDC(nullptr);
+    // A window of our label class draws on a DC like the screen's, so a DC like the screen's
+    // measures alike for a label with a window and one still waiting for it.
+    HDC dc = context.MeasuringDc();
     HGDIOBJ oldFont = SelectObject(dc, context.Fonts().Get(label.Font()));
     RECT r{0, 0, label.WordWrap() ? dpi.ToDevice(label.Width()) : 0, 0};
     // DrawText measures an empty caption as nothing; a label keeps one line's height.
     std::wstring text = label.Caption().empty() ? L" " : Wide(label.Caption());
     DrawTextW(dc, text.c_str(), -1, &r, LabelTextFlags(label) | DT_CALCRECT);
     SelectObject(dc, oldFont);
-    ReleaseDC(nullptr, dc);
     // A TrueType face standing in for the bitmap one may reach past the last advance width;
     // a little room keeps its last letter whole.
     constexpr int OverhangRoom = 2;

@@ -4,6 +4,17 @@
 
 #include <algorithm>
 
+ViewContext::~ViewContext() {
+    if (measuringDc_)
+        DeleteDC(measuringDc_);
+}
+
+HDC ViewContext::MeasuringDc() {
+    if (!measuringDc_)
+        measuringDc_ = CreateCompatibleDC(nullptr);
+    return measuringDc_;
+}
+
 void ViewContext::RemoveForm(FormView* form) {
     forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
 }

@@ -16,11 +16,15 @@ public:
     ViewContext(HINSTANCE instance, DpiScale dpi) : instance_(instance), dpi_(dpi), fonts_(dpi) {}
     ViewContext(const ViewContext&) = delete;
     ViewContext& operator=(const ViewContext&) = delete;
+    ~ViewContext();
 
     HINSTANCE Instance() const { return instance_; }
     const DpiScale& Dpi() const { return dpi_; }
     FontCache& Fonts() { return fonts_; }
     BrushCache& Brushes() { return brushes_; }
+    // A memory DC like the screen's for measuring text: made once, since every screen DC
+    // asked for costs Wine a round trip to its server.
+    HDC MeasuringDc();
     // Child windows get distinct identifiers, which WM_MEASUREITEM names its control by.
     int NextControlId() { return nextControlId_++; }
 
@@ -34,6 +38,7 @@ private:
     DpiScale dpi_;
     FontCache fonts_;
     BrushCache brushes_;
+    HDC measuringDc_ = nullptr;
     int nextControlId_ = 100;
     std::vector<FormView*> forms_;
 };
