@@ -57,6 +57,8 @@ void ControlWindow::CreateChild(const wchar_t* className, DWORD style, DWORD exS
                                 bool ownClass) {
     WindowCreation creation;
     creation.className = className;
+    if (MirrorsCaption())
+        creation.text = Wide(control_.Caption());
     creation.style = style | WS_CHILD | WS_CLIPSIBLINGS | (control_.Visible() ? WS_VISIBLE : 0) |
                      (control_.Enabled() ? 0 : WS_DISABLED);
     creation.exStyle = exStyle;
@@ -70,8 +72,6 @@ void ControlWindow::CreateChild(const wchar_t* className, DWORD style, DWORD exS
     else
         CreateSubclassed(creation);
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
-    if (MirrorsCaption())
-        SetText(Wide(control_.Caption()));
 }
 
 LRESULT ControlWindow::HandleMessage(UINT message, WPARAM w, LPARAM l) {

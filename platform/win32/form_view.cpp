@@ -24,6 +24,7 @@ FormView::FormView(TForm& form, ViewContext& context) : ControlWindow(form, cont
     SIZE outer = OuterSize();
     WindowCreation creation;
     creation.className = window_class::Form;
+    creation.text = Wide(form.Caption());
     creation.style = Style();
     creation.exStyle = ExStyle();
     creation.bounds = {dpi.ToDevice(form.Left()), dpi.ToDevice(form.Top()),
@@ -31,7 +32,6 @@ FormView::FormView(TForm& form, ViewContext& context) : ControlWindow(form, cont
     creation.instance = context_.Instance();
     paintsItself_ = true;
     CreateOwn(creation);
-    SetText(Wide(form.Caption()));
     auto mainIcon = [&](int width, int height) {
         return static_cast<HICON>(LoadImageW(context_.Instance(), L"MAINICON", IMAGE_ICON,
                                              GetSystemMetrics(width), GetSystemMetrics(height), 0));

@@ -33,18 +33,20 @@ void Window::Redraw() const {
 
 void Window::CreateOwn(const WindowCreation& c) {
     const RECT& r = c.bounds;
-    HWND hwnd = CreateWindowExW(
-        c.exStyle, c.className, L"", c.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-        c.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance, this);
+    HWND hwnd =
+        CreateWindowExW(c.exStyle, c.className, c.text.c_str(), c.style, r.left, r.top,
+                        r.right - r.left, r.bottom - r.top, c.parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance, this);
     if (!hwnd)
         throw Exception("Error creating window");
 }
 
 void Window::CreateSubclassed(const WindowCreation& c) {
     const RECT& r = c.bounds;
-    hwnd_ = CreateWindowExW(
-        c.exStyle, c.className, L"", c.style, r.left, r.top, r.right - r.left, r.bottom - r.top,
-        c.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance, nullptr);
+    hwnd_ =
+        CreateWindowExW(c.exStyle, c.className, c.text.c_str(), c.style, r.left, r.top,
+                        r.right - r.left, r.bottom - r.top, c.parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance, nullptr);
     if (!hwnd_)
         throw Exception("Error creating window");
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -9,6 +9,8 @@
 
 struct WindowCreation {
     const wchar_t* className = nullptr;
+    // Given at creation, the text costs no second call to the window.
+    std::wstring text;
     DWORD style = 0;
     DWORD exStyle = 0;
     RECT bounds{};
