@@ -48,22 +48,6 @@ void CreateView(TControl& control, ViewContext& context) {
         throw EInvalidOperation("No window for a " + std::string(control.ClassName()));
 }
 
-void StackInTabOrder(const TWinControl& parent) {
-    HWND above = nullptr;
-    for (TControl* child : ChildrenInTabOrder(parent)) {
-        HWND window = WindowOf(*child);
-        // A page that waits has no window yet.
-        if (!window)
-            continue;
-        // Windows made in this order stand so already, and moving one costs a round of
-        // messages.
-        if (GetWindow(window, GW_HWNDPREV) != above)
-            SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
-                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window;
-    }
-}
-
 } // namespace
 
 void CreateFormViews(TForm& form, ViewContext& context) {
@@ -79,7 +63,8 @@ void CreatePendingViews(TControl& control, ViewContext& context) {
 }
 
 void CreateChildViews(TWinControl& parent, ViewContext& context) {
-    // A new child window goes beneath its siblings: made in tab order, they stack in it.
+    // A new child window goes beneath its siblings: made here in tab order, every time all
+    // of them, they stand in it with nothing to move.
     for (TControl* child : ChildrenInTabOrder(parent)) {
         if (auto* page = dynamic_cast<TTabSheet*>(child); page && !page->Visible()) {
             // A page that waits since the form was loaded keeps its stand-ins, labels fitted.
@@ -91,7 +76,6 @@ void CreateChildViews(TWinControl& parent, ViewContext& context) {
         if (auto* windowed = dynamic_cast<TWinControl*>(child))
             CreateChildViews(*windowed, context);
     }
-    StackInTabOrder(parent);
 }
 
 void CreatePageViews(TTabSheet& page, ViewContext& context) {
