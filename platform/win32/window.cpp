@@ -31,24 +31,28 @@ void Window::Redraw() const {
     RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Window::CreateOwn(const WindowCreation& c) {
+namespace {
+
+HWND CreateFrom(const WindowCreation& c, void* creationParameter) {
     const RECT& r = c.bounds;
-    HWND hwnd =
-        CreateWindowExW(c.exStyle, c.className, c.text.c_str(), c.style, r.left, r.top,
-                        r.right - r.left, r.bottom - r.top, c.parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance, this);
+    HWND hwnd = CreateWindowExW(c.exStyle, c.className, c.text.c_str(), c.style, r.left, r.top,
+                                r.right - r.left, r.bottom - r.top, c.parent,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance,
+                                creationParameter);
     if (!hwnd)
         throw Exception("Error creating window");
+    return hwnd;
+}
+
+} // namespace
+
+void Window::CreateOwn(const WindowCreation& c) {
+    // Procedure attaches `this` at WM_NCCREATE and keeps the handle.
+    CreateFrom(c, this);
 }
 
 void Window::CreateSubclassed(const WindowCreation& c) {
-    const RECT& r = c.bounds;
-    hwnd_ =
-        CreateWindowExW(c.exStyle, c.className, c.text.c_str(), c.style, r.left, r.top,
-                        r.right - r.left, r.bottom - r.top, c.parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), c.instance, nullptr);
-    if (!hwnd_)
-        throw Exception("Error creating window");
+    hwnd_ = CreateFrom(c, nullptr);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     original_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::Procedure)));
