@@ -1,7 +1,7 @@
 #include "app/program.h"
 
-#include "app/password_form.h"
-#include "app/stored_password.h"
+#include "app/password/password_form.h"
+#include "app/password/stored_password.h"
 #include "mainwindow/form1.h"
 
 Program::Program(const Platform& platform) : application_(platform) {}

@@ -7,8 +7,7 @@ function(sorvanto_library name dir)
     sorvanto_library_of(${name} "${sources}" ${ARGN})
 endfunction()
 
-# A static library of the given sources. app/ holds two layers, the password part below
-# the main window and the start sequence above it, so it is built as two libraries of it.
+# A static library of the given sources.
 function(sorvanto_library_of name sources)
     if(NOT sources)
         # A subsystem whose folder holds headers only so far.

@@ -1,6 +1,6 @@
 #include "mainwindow/form1.h"
 
-#include "app/password_option.h"
+#include "app/password/password_option.h"
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
 #include "platform/application.h"

@@ -1,7 +1,7 @@
 // The handler names the main window's layout may use.
 #include "mainwindow/form1.h"
 
-#include "app/password_option.h"
+#include "app/password/password_option.h"
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
 #include "platform/handler_table.h"

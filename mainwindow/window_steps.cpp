@@ -1,7 +1,7 @@
 // The steps of Read and Apply that belong to the other parts of the window.
 #include "mainwindow/form1.h"
 
-#include "app/password_option.h"
+#include "app/password/password_option.h"
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
 #include "platform/application.h"

@@ -2,7 +2,7 @@
 // password window with the main window built, filled and hidden behind it.
 #include "platform/check_box.h"
 #include "platform/exceptions.h"
-#include "tests/app/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 #include <optional>
 

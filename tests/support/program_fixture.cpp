@@ -1,4 +1,4 @@
-#include "tests/app/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 void ProgramTest::StorePassword(const RegistryValue& value) {
     platform.registry.Put(RootKey::LocalMachine, "Software\\SRVT\\SRVT", "Password", value);

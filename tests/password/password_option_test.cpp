@@ -1,6 +1,6 @@
 // The access-password option on the "O programie" tab: Read shows what is stored, typing
 // marks PasswordBox, and Apply stores the text or removes the program's key.
-#include "app/password_option.h"
+#include "app/password/password_option.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "settings/change_tracker.h"

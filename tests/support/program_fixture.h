@@ -2,7 +2,7 @@
 // The whole program on fake services, started as the entry point starts it. The events
 // that a test scripts run inside the event loop, after the start sequence has built and
 // shown its windows.
-#include "app/password_form.h"
+#include "app/password/password_form.h"
 #include "app/program.h"
 #include "mainwindow/form1.h"
 #include "platform/edit.h"

@@ -1,6 +1,6 @@
-#include "app/password_option.h"
+#include "app/password/password_option.h"
 
-#include "app/stored_password.h"
+#include "app/password/stored_password.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/registry.h"

@@ -1,4 +1,4 @@
-#include "app/stored_password.h"
+#include "app/password/stored_password.h"
 
 #include "platform/registry.h"
 

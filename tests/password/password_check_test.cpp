@@ -3,7 +3,7 @@
 // word and without writing anything.
 #include "platform/button.h"
 #include "platform/text_codec.h"
-#include "tests/app/program_fixture.h"
+#include "tests/support/program_fixture.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // user gets one attempt: whichever way the window closes, the typed text either unlocks
 // the main window or ends the program, without a word either way.
 #include "platform/form.h"
+#include "platform/handler_table.h"
 
 class TPasswordForm : public TForm {
 public:
@@ -11,6 +12,8 @@ public:
     // focus in Edit1. `mainWindow` is the window the password unlocks.
     TPasswordForm(TApplication& application, TForm& mainWindow);
     std::string_view ClassName() const override { return "TPasswordForm"; }
+    // The handler names of the window's layout.
+    static const HandlerTable<TPasswordForm>& Handlers();
 
     void Edit1Enter(TObject* sender);
     void Edit1Exit(TObject* sender);

@@ -1,7 +1,6 @@
-#include "app/password_form.h"
+#include "app/password/password_form.h"
 
-#include "app/password_form_handlers.h"
-#include "app/stored_password.h"
+#include "app/password/stored_password.h"
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/layout_reader.h"
@@ -18,11 +17,22 @@ constexpr TColor WindowColor = 13602864;
 
 TPasswordForm::TPasswordForm(TApplication& application, TForm& mainWindow)
     : TForm(application), mainWindow_(mainWindow) {
-    LoadLayout(*this, "password.layout", EmbeddedLayout, PasswordFormHandlers(*this));
+    JoinedHandlers handlers("password window");
+    handlers.Join(Handlers(), *this);
+    LoadLayout(*this, "password.layout", EmbeddedLayout, handlers);
     application.Services().windows.CreateViews(*this);
     DoCreate();
     // The window shows as it is created, so the focus enters Edit1 at once.
     FocusControl(ActiveControl());
+}
+
+const HandlerTable<TPasswordForm>& TPasswordForm::Handlers() {
+    static const HandlerTable<TPasswordForm> table{
+        .notify = {{"Edit1Enter", &TPasswordForm::Edit1Enter},
+                   {"Edit1Exit", &TPasswordForm::Edit1Exit},
+                   {"Button1Click", &TPasswordForm::Button1Click}},
+        .close = {{"FormClose", &TPasswordForm::FormClose}}};
+    return table;
 }
 
 void TPasswordForm::Edit1Enter(TObject* /*sender*/) {
