@@ -11,6 +11,15 @@ class TForm;
 
 enum class FileDialogKind { Open, Save };
 
+// The dialogs' option bits, with their Windows values (named apart from the OFN_ macros,
+// which would replace them).
+namespace ofn {
+inline constexpr unsigned OverwritePrompt = 0x2, HideReadOnly = 0x4;
+inline constexpr unsigned EnableHook = 0x20, EnableTemplate = 0x40;
+inline constexpr unsigned PathMustExist = 0x800, FileMustExist = 0x1000;
+inline constexpr unsigned Explorer = 0x80000;
+} // namespace ofn
+
 // The file a user confirmed: its full path, or nothing when the program's text cannot hold
 // that name exactly (it would name another file).
 struct FileChoice {
@@ -26,7 +35,7 @@ struct FileDialogRequest {
     // an empty string; the first pair is selected.
     std::string filter;
     std::string defaultExtension;
-    // The system's option bits (OFN_*), as they stand.
+    // The system's option bits (ofn::), as they stand.
     unsigned flags = 0;
     std::string initialFile;
 };

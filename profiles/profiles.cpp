@@ -1,10 +1,10 @@
 #include "profiles/profiles.h"
 
+#include "icons/dialogs/profile_dialogs.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/page_control.h"
 #include "platform/string_list.h"
-#include "profiles/profile_dialogs.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The icon picker: the system's open dialog with a strip of the selected file's icons below
 // its own controls. It starts with no file name, whatever the slot holds.
+#include "platform/file_dialogs.h"
 #include "platform/icon.h"
 
 #include <optional>
@@ -9,9 +10,10 @@
 class MessageTexts;
 class TForm;
 
-// OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_ENABLETEMPLATE | OFN_ENABLEHOOK
-// | OFN_HIDEREADONLY.
-inline constexpr unsigned IconPickerFlags = 0x81864;
+// The template and the hook add the icon strip to the system's dialog.
+inline constexpr unsigned IconPickerFlags = ofn::Explorer | ofn::FileMustExist |
+                                            ofn::PathMustExist | ofn::EnableTemplate |
+                                            ofn::EnableHook | ofn::HideReadOnly;
 
 struct PickedIcon {
     // The file's full path as the dialog returns it, a comma and the icon's index.

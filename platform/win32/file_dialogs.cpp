@@ -14,6 +14,12 @@ namespace {
 // Room for a full path; the dialog refuses a longer one, which counts as cancel.
 constexpr std::size_t FileBufferLength = 259;
 
+// The program's names for the option bits hand the system these very values.
+static_assert(ofn::OverwritePrompt == OFN_OVERWRITEPROMPT && ofn::HideReadOnly == OFN_HIDEREADONLY);
+static_assert(ofn::EnableHook == OFN_ENABLEHOOK && ofn::EnableTemplate == OFN_ENABLETEMPLATE);
+static_assert(ofn::PathMustExist == OFN_PATHMUSTEXIST && ofn::FileMustExist == OFN_FILEMUSTEXIST);
+static_assert(ofn::Explorer == OFN_EXPLORER);
+
 } // namespace
 
 std::optional<FileChoice> Win32FileDialogs::Run(const FileDialogRequest& request,

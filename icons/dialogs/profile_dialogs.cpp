@@ -1,4 +1,4 @@
-#include "profiles/profile_dialogs.h"
+#include "icons/dialogs/profile_dialogs.h"
 
 #include "i18n/message_texts.h"
 #include "icons/dialogs/dialog_filter.h"
