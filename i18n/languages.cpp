@@ -28,6 +28,11 @@ const HandlerTable<Languages>& Languages::Handlers() {
     return table;
 }
 
+const StepTable<Languages>& Languages::Steps() {
+    static const StepTable<Languages> table{.readAfterRegistry = &Languages::LanguageStep};
+    return table;
+}
+
 std::string Languages::ProgramFolder() const {
     return ExtractFilePath(application_.ExeName());
 }

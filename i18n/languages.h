@@ -4,6 +4,7 @@
 // remembers the choice.
 #include "i18n/index_file.h"
 #include "platform/handler_table.h"
+#include "platform/step_table.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@ public:
     // Binds to the window's language list; raises when the window lacks it.
     Languages(TForm& form, TApplication& application, MessageTexts& texts);
     static const HandlerTable<Languages>& Handlers();
+    static const StepTable<Languages>& Steps();
 
     IndexFile& Index() { return index_; }
 

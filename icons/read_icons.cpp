@@ -43,6 +43,11 @@ void ShellIcons::ReadIcons() {
     list_.Repaint();
 }
 
+void ShellIcons::IconStep(TObject*) {
+    ClearIconMarks();
+    ReadIcons();
+}
+
 void ShellIcons::ReadSlotIcon(TRegistry& registry, const IconSlot& slot,
                               std::vector<SlotLoad>& loads) {
     if (std::optional<std::string> location = ReadConfiguredLocation(registry, slot)) {

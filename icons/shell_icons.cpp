@@ -37,6 +37,12 @@ const HandlerTable<ShellIcons>& ShellIcons::Handlers() {
     return table;
 }
 
+const StepTable<ShellIcons>& ShellIcons::Steps() {
+    static const StepTable<ShellIcons> table{.readAfterRegistry = &ShellIcons::IconStep,
+                                             .applyToStore = &ShellIcons::WriteIcons};
+    return table;
+}
+
 void ShellIcons::CreateSlots() {
     IconLocations.assign(IconLocationCount, std::string());
     IconChanged.assign(list_.Count(), false);

@@ -5,6 +5,7 @@
 #include "icons/icon_batch.h"
 #include "platform/handler_table.h"
 #include "platform/icon.h"
+#include "platform/step_table.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ public:
     // slots' texts; raises when the window lacks one.
     ShellIcons(TForm& form, ChangeTracker& changes, const MessageTexts& texts);
     static const HandlerTable<ShellIcons>& Handlers();
+    static const StepTable<ShellIcons>& Steps();
 
     // The steps of the window's creation, in their order: empty locations and clear marks,
     // the application's icon as every slot's picture until the first Read brings the real
@@ -38,9 +40,10 @@ public:
     // The icon steps of Read and Apply. ReadIcons takes each slot's location and picture
     // from the registry; an index that is not a number stops it at that slot with the
     // error, the slots before it loaded and the ones after it as they were. The pictures
-    // are extracted when the first of them is asked for.
+    // are extracted when the first of them is asked for. IconStep, Read's, does both.
     void ClearIconMarks();
     void ReadIcons();
+    void IconStep(TObject* sender);
     // Writes every marked slot to its places in `store`; the marks stay.
     void WriteIcons(RegistryStore& store);
 

@@ -16,8 +16,7 @@
 TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(application), texts_(texts) {
     LoadLayout(*this, "form1.layout", EmbeddedLayout, Form1Handlers());
     changes_ = std::make_unique<ChangeTracker>(FindAs<TSpeedButton>(*this, "ZastosujButton"));
-    settings_ =
-        std::make_unique<Settings>(*this, application, *changes_, static_cast<WindowSteps&>(*this));
+    settings_ = std::make_unique<Settings>(*this, application, *changes_, Form1Steps());
     password_ = std::make_unique<PasswordOption>(*this, *changes_);
     icons_ = std::make_unique<ShellIcons>(*this, *changes_, texts_);
     programs_ = std::make_unique<InstalledPrograms>(*this, application, texts_);

@@ -1,9 +1,8 @@
 #pragma once
 // TForm1: the program's main window. It is built from its layout description, creates one
 // object per part of the window, hands each what it needs, and joins the handler tables
-// the parts declare.
+// and the Read and Apply step tables the parts declare.
 #include "platform/form.h"
-#include "settings/window_steps.h"
 
 #include <memory>
 
@@ -14,10 +13,11 @@ class Languages;
 class MessageTexts;
 class PasswordOption;
 class Profiles;
+class ReadApplySteps;
 class Settings;
 class ShellIcons;
 
-class TForm1 : public TForm, private WindowSteps {
+class TForm1 : public TForm {
 public:
     TForm1(TApplication& application, MessageTexts& texts);
     ~TForm1() override;
@@ -44,14 +44,8 @@ public:
 private:
     // Every handler the layout may name: the window's own and those of its parts.
     JoinedHandlers Form1Handlers();
-
-    void ReadPassword(TRegistry& registry) override;
-    void ApplyPassword(TRegistry& registry) override;
-    void ReadAddRemove(TRegistry& registry) override;
-    void LanguageStep(TObject* sender) override;
-    void ClearIconMarks() override;
-    void ReadIcons() override;
-    void WriteIcons(RegistryStore& store) override;
+    // The steps the parts add to Read and Apply, in the order they run.
+    ReadApplySteps Form1Steps();
 
     MessageTexts& texts_;
     std::unique_ptr<ChangeTracker> changes_;

@@ -15,6 +15,12 @@ const HandlerTable<InstalledPrograms>& InstalledPrograms::Handlers() {
     return table;
 }
 
+const StepTable<InstalledPrograms>& InstalledPrograms::Steps() {
+    static const StepTable<InstalledPrograms> table{.readWithRegistry =
+                                                        &InstalledPrograms::ReadAddRemove};
+    return table;
+}
+
 void InstalledPrograms::CreateKeyList() {
     AddRemoveKeys.Clear();
     AddRemoveKeys.SetSorted(false);

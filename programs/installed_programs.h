@@ -3,6 +3,7 @@
 // Windows lists them, shown by display name in AddRemoveListBox, with the selected entry's
 // uninstaller and the removal of an entry a program left behind.
 #include "platform/handler_table.h"
+#include "platform/step_table.h"
 #include "platform/string_list.h"
 #include "programs/uninstall_entry.h"
 
@@ -19,6 +20,7 @@ public:
     // Binds the part to the window's list; raises when the window lacks it.
     InstalledPrograms(const TComponent& form, TApplication& application, MessageTexts& texts);
     static const HandlerTable<InstalledPrograms>& Handlers();
+    static const StepTable<InstalledPrograms>& Steps();
 
     // The window's creation: unsorted, duplicates accepted.
     void CreateKeyList();

@@ -8,8 +8,9 @@
 #include "platform/registry.h"
 #include "settings/catalogue_walk.h"
 #include "settings/change_tracker.h"
-#include "settings/window_steps.h"
 #include "undo/undo_journal.h"
+
+#include <utility>
 
 namespace {
 
@@ -31,8 +32,8 @@ private:
 } // namespace
 
 Settings::Settings(TForm& form, TApplication& application, ChangeTracker& changes,
-                   WindowSteps& steps)
-    : form_(form), application_(application), changes_(changes), steps_(steps),
+                   ReadApplySteps steps)
+    : form_(form), application_(application), changes_(changes), steps_(std::move(steps)),
       applyOrder_(BindCatalogue(form)), readOrder_(InReadOrder(applyOrder_)),
       masters_(BindMasterBoxes(form)), menuShowDelay_(FindAs<TEdit>(form, "EditMenuShowDelay")) {}
 
@@ -57,12 +58,9 @@ void Settings::OdczytajButtonClick(TObject* sender) {
         TRegistry registry(application_.Services().registry);
         ReadCatalogue(registry, readOrder_);
         registry.SetRootKey(RootKey::LocalMachine);
-        steps_.ReadPassword(registry);
-        steps_.ReadAddRemove(registry);
+        steps_.ReadWithRegistry(registry);
     }
-    steps_.LanguageStep(sender);
-    steps_.ClearIconMarks();
-    steps_.ReadIcons();
+    steps_.ReadAfterRegistry(sender);
 }
 
 void Settings::ZastosujButtonClick(TObject* sender) {
@@ -81,9 +79,9 @@ void Settings::WriteChanges(RegistryStore& store) {
         TRegistry registry(store);
         ApplyCatalogue(registry, applyOrder_);
         registry.SetRootKey(RootKey::LocalMachine);
-        steps_.ApplyPassword(registry);
+        steps_.ApplyWithRegistry(registry);
     }
-    steps_.WriteIcons(store);
+    steps_.ApplyToStore(store);
 }
 
 void Settings::ClearChangeMarks() {

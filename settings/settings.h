@@ -5,6 +5,7 @@
 #include "platform/handler_table.h"
 #include "settings/bound_rows.h"
 #include "settings/master_boxes.h"
+#include "settings/read_apply_steps.h"
 
 #include <vector>
 
@@ -14,12 +15,12 @@ class TApplication;
 class TEdit;
 class TForm;
 class TObject;
-class WindowSteps;
 
 class Settings {
 public:
-    // Binds the catalogue to the form's controls; raises when the form lacks one.
-    Settings(TForm& form, TApplication& application, ChangeTracker& changes, WindowSteps& steps);
+    // Binds the catalogue to the form's controls; raises when the form lacks one. Read and
+    // Apply run the other parts' steps they are given at their places.
+    Settings(TForm& form, TApplication& application, ChangeTracker& changes, ReadApplySteps steps);
     static const HandlerTable<Settings>& Handlers();
 
     void OdczytajButtonClick(TObject* sender);
@@ -44,7 +45,7 @@ private:
     TForm& form_;
     TApplication& application_;
     ChangeTracker& changes_;
-    WindowSteps& steps_;
+    ReadApplySteps steps_;
     std::vector<BoundRow> applyOrder_;
     std::vector<BoundRow> readOrder_;
     std::vector<MasterRow> masters_;

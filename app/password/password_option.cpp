@@ -16,6 +16,13 @@ const HandlerTable<PasswordOption>& PasswordOption::Handlers() {
     return table;
 }
 
+const StepTable<PasswordOption>& PasswordOption::Steps() {
+    static const StepTable<PasswordOption> table{.readWithRegistry = &PasswordOption::ReadPassword,
+                                                 .applyWithRegistry =
+                                                     &PasswordOption::ApplyPassword};
+    return table;
+}
+
 void PasswordOption::ReadPassword(TRegistry& registry) {
     // Without the key both controls keep what they show, as every setting whose key is
     // missing does; the edit keeps its old text even when the box is unticked.

@@ -3,6 +3,7 @@
 // is set and PasswordEdit holds its text. The box's change mark stands for both, so a typed
 // text marks the box; Apply then stores the text or removes the program's key.
 #include "platform/handler_table.h"
+#include "platform/step_table.h"
 
 class ChangeTracker;
 class TCheckBox;
@@ -16,6 +17,7 @@ public:
     // Binds the option to the window's controls; raises when the window lacks one.
     PasswordOption(const TComponent& form, ChangeTracker& changes);
     static const HandlerTable<PasswordOption>& Handlers();
+    static const StepTable<PasswordOption>& Steps();
 
     // The password step of Read. Root HKEY_LOCAL_MACHINE and no key open, on entry and on
     // exit.

@@ -35,7 +35,8 @@ SettingsWorkload::SettingsWorkload(RegistryStore& registry, UnicodeFileSystem& j
     SeedShellValues(registry);
     application_ = std::make_unique<TApplication>(services_);
     form_ = application_->CreateForm<TForm1>(texts_);
-    settings_ = std::make_unique<Settings>(*form_, *application_, form_->Changes(), steps_);
+    settings_ =
+        std::make_unique<Settings>(*form_, *application_, form_->Changes(), ReadApplySteps());
     MarkEveryRow();
     Apply();
 }

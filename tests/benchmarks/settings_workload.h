@@ -6,7 +6,6 @@
 #include "i18n/message_texts.h"
 #include "platform/application.h"
 #include "settings/settings.h"
-#include "tests/settings/no_window_steps.h"
 #include "tests/support/fake_platform.h"
 
 #include <memory>
@@ -38,6 +37,5 @@ private:
     MessageTexts texts_;
     std::unique_ptr<TApplication> application_;
     TForm1* form_ = nullptr;
-    NoWindowSteps steps_;
     std::unique_ptr<Settings> settings_;
 };

@@ -7,6 +7,7 @@
 #include "tests/settings/settings_fixture.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -129,10 +130,12 @@ TEST_F(ReadMissingKeyTest, ReadingTwiceGivesTheSameWindow) {
 
 // A step of Read that raises ends Read, but the change handlers must not stay silenced.
 TEST_F(ReadMissingKeyTest, AnErrorDuringReadStillLetsChangesCount) {
-    struct : NoWindowSteps {
-        void ReadAddRemove(TRegistry&) override { throw ERegistryException("broken"); }
-    } failingSteps;
-    Settings settings(*form, *app, form->Changes(), failingSteps);
+    struct BrokenPart {
+        void Read(TRegistry&) { throw ERegistryException("broken"); }
+    } broken;
+    ReadApplySteps failingSteps;
+    failingSteps.Join(StepTable<BrokenPart>{.readWithRegistry = &BrokenPart::Read}, broken);
+    Settings settings(*form, *app, form->Changes(), std::move(failingSteps));
     EXPECT_THROW(settings.OdczytajButtonClick(nullptr), ERegistryException);
     EXPECT_FALSE(form->Changes().ReadInProgress());
     Click("BoxNoRun");

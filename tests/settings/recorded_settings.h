@@ -3,7 +3,6 @@
 // belong to other parts of the window left out.
 #include "platform/application.h"
 #include "settings/settings.h"
-#include "tests/settings/no_window_steps.h"
 #include "tests/settings/recording_store.h"
 #include "tests/support/fake_platform.h"
 
@@ -12,10 +11,9 @@
 struct RecordedSettings {
     RecordedSettings(FakePlatform& platform, TForm& form, ChangeTracker& changes)
         : store(platform.registry), application(platform.Replace(store).Services()),
-          settings(form, application, changes, steps) {}
+          settings(form, application, changes, ReadApplySteps()) {}
 
     RecordingStore store;
     TApplication application;
-    NoWindowSteps steps;
     Settings settings;
 };

@@ -1,0 +1,23 @@
+// The steps the parts of the main window add to Read and Apply.
+#include "mainwindow/form1.h"
+
+#include "app/password_option.h"
+#include "i18n/languages.h"
+#include "icons/shell_icons.h"
+#include "programs/installed_programs.h"
+#include "settings/read_apply_steps.h"
+
+// Each place runs its steps in the order of this list:
+// Read, on the accessor at HKEY_LOCAL_MACHINE after the catalogue: the password, then the
+//   installed programs;
+// Read, after the accessor is released: the language, then the icons (marks cleared, read);
+// Apply, on the accessor at HKEY_LOCAL_MACHINE after the catalogue: the password;
+// Apply, after the accessor is released: the changed icons.
+ReadApplySteps TForm1::Form1Steps() {
+    ReadApplySteps steps;
+    steps.Join(PasswordOption::Steps(), password_);
+    steps.Join(InstalledPrograms::Steps(), programs_);
+    steps.Join(Languages::Steps(), languages_);
+    steps.Join(ShellIcons::Steps(), icons_);
+    return steps;
+}
