@@ -52,12 +52,8 @@ std::optional<LRESULT> ComboBoxView::Reflected(UINT message, WPARAM w, LPARAM) {
         return std::nullopt;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC: {
-        auto dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, ColorRef(combo_.Font().Color()));
-        SetBkColor(dc, ColorRef(combo_.Color()));
-        return reinterpret_cast<LRESULT>(context_.Brushes().Get(combo_.Color()));
-    }
+    case WM_CTLCOLORSTATIC:
+        return ColorAnswer(w, combo_.Color());
     default:
         return std::nullopt;
     }

@@ -72,13 +72,9 @@ std::optional<LRESULT> EditView::Reflected(UINT message, WPARAM w, LPARAM) {
         }
         return std::nullopt;
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC: {
+    case WM_CTLCOLORSTATIC:
         // A read-only edit asks with WM_CTLCOLORSTATIC; it keeps the model's colours.
-        auto dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, ColorRef(edit_.Font().Color()));
-        SetBkColor(dc, ColorRef(edit_.Color()));
-        return reinterpret_cast<LRESULT>(context_.Brushes().Get(edit_.Color()));
-    }
+        return ColorAnswer(w, edit_.Color());
     default:
         return std::nullopt;
     }
