@@ -3,7 +3,7 @@
 namespace {
 
 // A combo box window's height includes its dropped-down list.
-constexpr int kListHeight = 200;
+constexpr int ListHeight = 200;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void ComboBoxView::Changed(ViewChange what) {
 
 RECT ComboBoxView::WindowBounds() const {
     RECT r = DeviceBounds();
-    r.bottom += context_.Dpi().ToDevice(kListHeight);
+    r.bottom += context_.Dpi().ToDevice(ListHeight);
     return r;
 }
 

@@ -5,14 +5,14 @@
 namespace {
 
 // Below this height the 3D edge would clip the text of the 17-pixel setting edits.
-constexpr int kThinBorderBelow = 21;
+constexpr int ThinBorderBelow = 21;
 
 } // namespace
 
 EditView::EditView(TEdit& edit, ViewContext& context) : ControlWindow(edit, context), edit_(edit) {
     DWORD style = ES_AUTOHSCROLL | WS_TABSTOP;
     DWORD exStyle = 0;
-    if (edit.Height() < kThinBorderBelow)
+    if (edit.Height() < ThinBorderBelow)
         style |= WS_BORDER;
     else
         exStyle |= WS_EX_CLIENTEDGE;
