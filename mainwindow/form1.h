@@ -10,6 +10,7 @@ class ChangeTracker;
 class InstalledPrograms;
 class JoinedHandlers;
 class Languages;
+class MainWindowLayout;
 class MessageTexts;
 class PasswordOption;
 class Profiles;
@@ -55,4 +56,5 @@ private:
     std::unique_ptr<InstalledPrograms> programs_;
     std::unique_ptr<Profiles> profiles_;
     std::unique_ptr<Languages> languages_;
+    std::unique_ptr<MainWindowLayout> layout_;
 };

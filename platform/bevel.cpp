@@ -17,13 +17,3 @@ bool TBevel::SetProperty(const std::string& name, const LayoutValue& v) {
         return TGraphicControl::SetProperty(name, v);
     return true;
 }
-
-bool TImage::SetProperty(const std::string& name, const LayoutValue& v) {
-    if (name == "Picture")
-        picture_ = v.AsString();
-    else if (name == "Center")
-        center_ = v.AsBool();
-    else
-        return TGraphicControl::SetProperty(name, v);
-    return true;
-}

@@ -7,6 +7,7 @@
 #include "platform/edit.h"
 #include "platform/exceptions.h"
 #include "platform/form.h"
+#include "platform/image.h"
 #include "platform/image_list.h"
 #include "platform/label.h"
 #include "platform/list_box.h"

@@ -19,19 +19,19 @@ enum class RegistryView { Bits64, Bits32 };
 
 // Type codes as the registry numbers them. A value may carry any other code too.
 namespace RegistryTypeCode {
-inline constexpr std::uint32_t kNone = 0;
-inline constexpr std::uint32_t kString = 1;
-inline constexpr std::uint32_t kExpandString = 2;
-inline constexpr std::uint32_t kBinary = 3;
-inline constexpr std::uint32_t kDWord = 4;
-inline constexpr std::uint32_t kMultiString = 7;
-inline constexpr std::uint32_t kQWord = 11;
+inline constexpr std::uint32_t None = 0;
+inline constexpr std::uint32_t String = 1;
+inline constexpr std::uint32_t ExpandString = 2;
+inline constexpr std::uint32_t Binary = 3;
+inline constexpr std::uint32_t DWord = 4;
+inline constexpr std::uint32_t MultiString = 7;
+inline constexpr std::uint32_t QWord = 11;
 } // namespace RegistryTypeCode
 
 // A value exactly as the registry holds it. A string's bytes are its UTF-16 units, low byte
 // first, with whatever terminator the writer gave it.
 struct ExactValue {
-    std::uint32_t type = RegistryTypeCode::kNone;
+    std::uint32_t type = RegistryTypeCode::None;
     std::string bytes;
 
     // A string of the given type, with its terminating NUL.

@@ -33,13 +33,13 @@ RegistryValue RegistryValue::DWord(std::uint32_t value) {
 
 RegistryValue RegistryValue::FromExact(const ExactValue& value) {
     switch (value.type) {
-    case RegistryTypeCode::kString:
+    case RegistryTypeCode::String:
         return String(Utf16ToCp1250(value.AsText()));
-    case RegistryTypeCode::kExpandString:
+    case RegistryTypeCode::ExpandString:
         return ExpandString(Utf16ToCp1250(value.AsText()));
-    case RegistryTypeCode::kDWord:
+    case RegistryTypeCode::DWord:
         return {RegistryType::DWord, value.bytes};
-    case RegistryTypeCode::kBinary:
+    case RegistryTypeCode::Binary:
         return Binary(value.bytes);
     default:
         return {RegistryType::Other, value.bytes};
@@ -49,17 +49,17 @@ RegistryValue RegistryValue::FromExact(const ExactValue& value) {
 ExactValue RegistryValue::Exact() const {
     switch (type) {
     case RegistryType::String:
-        return ExactValue::Text(RegistryTypeCode::kString, Cp1250ToUtf16(data));
+        return ExactValue::Text(RegistryTypeCode::String, Cp1250ToUtf16(data));
     case RegistryType::ExpandString:
-        return ExactValue::Text(RegistryTypeCode::kExpandString, Cp1250ToUtf16(data));
+        return ExactValue::Text(RegistryTypeCode::ExpandString, Cp1250ToUtf16(data));
     case RegistryType::DWord:
-        return {RegistryTypeCode::kDWord, data};
+        return {RegistryTypeCode::DWord, data};
     case RegistryType::Binary:
-        return {RegistryTypeCode::kBinary, data};
+        return {RegistryTypeCode::Binary, data};
     case RegistryType::Other:
         break;
     }
-    return {RegistryTypeCode::kNone, data};
+    return {RegistryTypeCode::None, data};
 }
 
 std::uint32_t RegistryValue::AsDWord() const {

@@ -9,7 +9,7 @@ namespace {
 // The upper half of Windows-1250. The five positions the code page leaves undefined (0x81,
 // 0x83, 0x88, 0x90, 0x98) map to the C1 controls of the same number, as Windows maps them,
 // so every byte survives a round trip.
-constexpr std::array<char16_t, 128> kUpperHalf = {
+constexpr std::array<char16_t, 128> UpperHalf = {
     0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, // 80
     0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, // 88
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
@@ -28,19 +28,19 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-constexpr char kUnmappable = '?';
+constexpr char Unmappable = '?';
 
 char32_t Decode(unsigned char byte) {
-    return byte < 0x80 ? byte : kUpperHalf[byte - 0x80];
+    return byte < 0x80 ? byte : UpperHalf[byte - 0x80];
 }
 
 char Encode(char32_t code) {
     if (code < 0x80)
         return static_cast<char>(code);
-    auto found = std::find(kUpperHalf.begin(), kUpperHalf.end(), code);
-    if (found == kUpperHalf.end())
-        return kUnmappable;
-    return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
+    auto found = std::find(UpperHalf.begin(), UpperHalf.end(), code);
+    if (found == UpperHalf.end())
+        return Unmappable;
+    return static_cast<char>(0x80 + (found - UpperHalf.begin()));
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
@@ -88,7 +88,7 @@ std::string Utf8ToCp1250(std::string_view utf8) {
         Utf8Sequence sequence = ReadLead(static_cast<unsigned char>(utf8[i]));
         ++i;
         if (sequence.length == 0) {
-            out += kUnmappable;
+            out += Unmappable;
             continue;
         }
         char32_t code = sequence.leadBits;
@@ -102,7 +102,7 @@ std::string Utf8ToCp1250(std::string_view utf8) {
         // A cut-off sequence yields one "?" and the next byte starts afresh.
         bool valid = read == sequence.length && code >= sequence.minimum && code <= 0x10FFFF &&
                      (code < 0xD800 || code > 0xDFFF);
-        out += valid ? Encode(code) : kUnmappable;
+        out += valid ? Encode(code) : Unmappable;
     }
     return out;
 }

@@ -20,6 +20,6 @@ void InstalledPrograms::UninstallButtonClick(TObject* /*sender*/) {
     // The line as stored, letters outside the code page included; only a plain string is
     // one, and nothing is said when there is none. The list stays as it is: the button's
     // hint asks the user to read again once the uninstaller is done.
-    if (command && command->type == RegistryTypeCode::kString)
+    if (command && command->type == RegistryTypeCode::String)
         application_.Services().processes.Start(command->AsText());
 }

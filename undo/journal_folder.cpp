@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::size_t kStampLength = 19; // "2026-12-11 14-05-33"
-const std::u16string kExtension = u".reg";
+constexpr std::size_t StampLength = 19; // "2026-12-11 14-05-33"
+const std::u16string Extension = u".reg";
 
 std::u16string Stamp(const LocalTime& t) {
     char text[32];
@@ -30,7 +30,7 @@ std::u16string FileName(const std::u16string& stamp, const std::u16string& opera
     std::u16string name = stamp + u' ' + operation;
     if (number > 1)
         name += u" (" + Decimal(number) + u')';
-    return name + kExtension;
+    return name + Extension;
 }
 
 bool IsDigit(char16_t unit) {
@@ -47,14 +47,14 @@ struct JournalOrder {
 
 std::optional<JournalOrder> OrderOf(const std::u16string& name) {
     const std::u16string pattern = u"0000-00-00 00-00-00 ";
-    if (name.size() < pattern.size() + kExtension.size() ||
-        name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) != 0)
+    if (name.size() < pattern.size() + Extension.size() ||
+        name.compare(name.size() - Extension.size(), Extension.size(), Extension) != 0)
         return std::nullopt;
     for (std::size_t i = 0; i < pattern.size(); ++i)
         if (pattern[i] == u'0' ? !IsDigit(name[i]) : name[i] != pattern[i])
             return std::nullopt;
-    JournalOrder order{name.substr(0, kStampLength), 1, name};
-    std::u16string rest = name.substr(0, name.size() - kExtension.size());
+    JournalOrder order{name.substr(0, StampLength), 1, name};
+    std::u16string rest = name.substr(0, name.size() - Extension.size());
     std::size_t open = rest.rfind(u" (");
     if (open != std::u16string::npos && rest.back() == u')' && open + 3 < rest.size()) {
         std::u16string digits = rest.substr(open + 2, rest.size() - open - 3);
@@ -86,7 +86,7 @@ std::u16string JournalFolder::Add(const LocalTime& started, const std::u16string
         CannotCreate(path_ + u'\\' + FileName(stamp, operation, 1));
     // One listing serves both the choice of the name and the clean-up: under Wine each is a
     // round trip per file.
-    std::vector<std::u16string> present = files_.FindFiles(path_ + u"\\*" + kExtension);
+    std::vector<std::u16string> present = files_.FindFiles(path_ + u"\\*" + Extension);
     auto isTaken = [&](const std::u16string& name) {
         return std::any_of(present.begin(), present.end(),
                            [&](const std::u16string& p) { return SameFileName(p, name); });
@@ -108,9 +108,9 @@ void JournalFolder::RemoveOldest(const std::vector<std::u16string>& present) {
     for (const std::u16string& name : present)
         if (std::optional<JournalOrder> order = OrderOf(name))
             journals.push_back(std::move(*order));
-    if (journals.size() < kKept)
+    if (journals.size() < Kept)
         return;
     std::sort(journals.begin(), journals.end());
-    for (std::size_t i = 0; i + kKept - 1 < journals.size(); ++i)
+    for (std::size_t i = 0; i + Kept - 1 < journals.size(); ++i)
         files_.RemoveFile(path_ + u'\\' + journals[i].name);
 }

@@ -12,13 +12,13 @@ struct LocalTime;
 
 class JournalFolder {
 public:
-    static constexpr std::size_t kKept = 100;
+    static constexpr std::size_t Kept = 100;
 
     JournalFolder(UnicodeFileSystem& files, std::u16string path)
         : files_(files), path_(std::move(path)) {}
 
     // Creates the folder when it is missing, writes the journal as a new file and removes
-    // the oldest beyond the newest kKept. Returns the journal's full name; raises the
+    // the oldest beyond the newest Kept. Returns the journal's full name; raises the
     // platform's "Cannot create file %s" when it cannot be written.
     std::u16string Add(const LocalTime& started, const std::u16string& operation,
                        const std::string& content);

@@ -8,7 +8,7 @@
 namespace {
 
 // Registry Editor's exports wrap hex data so that no line is longer than 80 characters.
-constexpr std::size_t kWrapAfter = 76;
+constexpr std::size_t WrapAfter = 76;
 
 std::u16string Ascii(const char* text) {
     std::u16string wide;
@@ -69,7 +69,7 @@ std::u16string HexData(std::u16string line, const std::string& bytes) {
             break;
         line += u',';
         lineLength += 1;
-        if (lineLength >= kWrapAfter) {
+        if (lineLength >= WrapAfter) {
             line += u"\\\r\n  ";
             lineLength = 2;
         }
@@ -78,10 +78,10 @@ std::u16string HexData(std::u16string line, const std::string& bytes) {
 }
 
 std::u16string Data(const ExactValue& value, const std::u16string& prefix) {
-    if (value.type == RegistryTypeCode::kString)
+    if (value.type == RegistryTypeCode::String)
         if (std::optional<std::u16string> text = CleanText(value.bytes))
             return prefix + Quoted(*text);
-    if (value.type == RegistryTypeCode::kDWord && value.bytes.size() == 4) {
+    if (value.type == RegistryTypeCode::DWord && value.bytes.size() == 4) {
         std::uint32_t number = 0;
         for (int i = 3; i >= 0; --i)
             number = number << 8 | static_cast<unsigned char>(value.bytes[i]);
@@ -89,7 +89,7 @@ std::u16string Data(const ExactValue& value, const std::u16string& prefix) {
         std::snprintf(text, sizeof text, "dword:%08x", static_cast<unsigned>(number));
         return prefix + Ascii(text);
     }
-    if (value.type == RegistryTypeCode::kBinary)
+    if (value.type == RegistryTypeCode::Binary)
         return HexData(prefix + u"hex:", value.bytes);
     char type[24];
     std::snprintf(type, sizeof type, "hex(%x):", static_cast<unsigned>(value.type));

@@ -32,14 +32,10 @@ std::optional<LRESULT> CheckBoxView::Reflected(UINT message, WPARAM w, LPARAM) {
         }
         return std::nullopt;
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
+    case WM_CTLCOLORBTN:
         // Opaque on the parent's colour, so a box on a group box's frame line covers it.
-        auto dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, ColorRef(box_.Font().Color()));
-        SetBkColor(dc, ColorRef(ParentColor()));
-        SetBkMode(dc, OPAQUE);
-        return reinterpret_cast<LRESULT>(context_.Brushes().Get(ParentColor()));
-    }
+        SetBkMode(reinterpret_cast<HDC>(w), OPAQUE);
+        return ColorAnswer(w, ParentColor());
     default:
         return std::nullopt;
     }

@@ -3,7 +3,7 @@
 namespace {
 
 // A combo box window's height includes its dropped-down list.
-constexpr int kListHeight = 200;
+constexpr int ListHeight = 200;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void ComboBoxView::Changed(ViewChange what) {
 
 RECT ComboBoxView::WindowBounds() const {
     RECT r = DeviceBounds();
-    r.bottom += context_.Dpi().ToDevice(kListHeight);
+    r.bottom += context_.Dpi().ToDevice(ListHeight);
     return r;
 }
 
@@ -52,12 +52,8 @@ std::optional<LRESULT> ComboBoxView::Reflected(UINT message, WPARAM w, LPARAM) {
         return std::nullopt;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC: {
-        auto dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, ColorRef(combo_.Font().Color()));
-        SetBkColor(dc, ColorRef(combo_.Color()));
-        return reinterpret_cast<LRESULT>(context_.Brushes().Get(combo_.Color()));
-    }
+    case WM_CTLCOLORSTATIC:
+        return ColorAnswer(w, combo_.Color());
     default:
         return std::nullopt;
     }

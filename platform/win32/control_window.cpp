@@ -115,6 +115,13 @@ TColor ControlWindow::ParentColor() const {
     return control_.Parent() ? control_.Parent()->Color() : control_.Color();
 }
 
+LRESULT ControlWindow::ColorAnswer(WPARAM w, TColor background) const {
+    auto dc = reinterpret_cast<HDC>(w);
+    SetTextColor(dc, ColorRef(control_.Font().Color()));
+    SetBkColor(dc, ColorRef(background));
+    return reinterpret_cast<LRESULT>(context_.Brushes().Get(background));
+}
+
 LRESULT ControlWindow::HandlePaint(UINT message, WPARAM w) {
     RECT client;
     GetClientRect(Handle(), &client);

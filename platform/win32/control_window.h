@@ -41,6 +41,9 @@ protected:
     HFONT FontHandle() const { return context_.Fonts().Get(control_.Font()); }
     // The colour of the parent, on which graphic controls and check boxes sit.
     TColor ParentColor() const;
+    // The answer to a WM_CTLCOLOR* message whose device context is `w`: the control's text
+    // colour on `background`, and the brush that paints the background.
+    LRESULT ColorAnswer(WPARAM w, TColor background) const;
     // Windows of our own classes paint everything through this, for WM_PAINT and
     // WM_PRINTCLIENT alike, and skip the erase.
     virtual void Paint(HDC /*dc*/, const RECT& /*client*/) {}

@@ -5,14 +5,14 @@
 namespace {
 
 // Below this height the 3D edge would clip the text of the 17-pixel setting edits.
-constexpr int kThinBorderBelow = 21;
+constexpr int ThinBorderBelow = 21;
 
 } // namespace
 
 EditView::EditView(TEdit& edit, ViewContext& context) : ControlWindow(edit, context), edit_(edit) {
     DWORD style = ES_AUTOHSCROLL | WS_TABSTOP;
     DWORD exStyle = 0;
-    if (edit.Height() < kThinBorderBelow)
+    if (edit.Height() < ThinBorderBelow)
         style |= WS_BORDER;
     else
         exStyle |= WS_EX_CLIENTEDGE;
@@ -72,13 +72,9 @@ std::optional<LRESULT> EditView::Reflected(UINT message, WPARAM w, LPARAM) {
         }
         return std::nullopt;
     case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORSTATIC: {
+    case WM_CTLCOLORSTATIC:
         // A read-only edit asks with WM_CTLCOLORSTATIC; it keeps the model's colours.
-        auto dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, ColorRef(edit_.Font().Color()));
-        SetBkColor(dc, ColorRef(edit_.Color()));
-        return reinterpret_cast<LRESULT>(context_.Brushes().Get(edit_.Color()));
-    }
+        return ColorAnswer(w, edit_.Color());
     default:
         return std::nullopt;
     }

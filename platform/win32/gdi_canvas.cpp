@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kIconSize = 32;
+constexpr int IconSize = 32;
 
 } // namespace
 
@@ -52,7 +52,7 @@ void GdiCanvas::DrawIcon(int x, int y, const TIcon& icon, bool enabled) {
     if (!image)
         return;
     const DpiScale& dpi = context_.Dpi();
-    int size = dpi.ToDevice(kIconSize);
+    int size = dpi.ToDevice(IconSize);
     if (enabled)
         DrawIconEx(dc_, dpi.ToDevice(x), dpi.ToDevice(y), image->Handle(), size, size, 0, nullptr,
                    DI_NORMAL);

@@ -1,7 +1,7 @@
 #pragma once
 // A TImage: the bitmap resource its Picture names, drawn on the parent's colour, centred
 // when the model says so.
-#include "platform/bevel.h"
+#include "platform/image.h"
 #include "platform/win32/control_window.h"
 
 class ImageView final : public ControlWindow {

@@ -7,7 +7,7 @@
 namespace {
 
 // Past this many messages the window would flicker and crawl while it redraws each one.
-constexpr std::size_t kQuietFrom = 8;
+constexpr std::size_t QuietFrom = 8;
 
 } // namespace
 
@@ -24,7 +24,7 @@ void ItemsMirror::Show(HWND window, const std::vector<std::string>& items) {
     std::size_t inserted = items.size() - head - tail;
     if (removed == 0 && inserted == 0)
         return;
-    bool quiet = removed + inserted >= kQuietFrom;
+    bool quiet = removed + inserted >= QuietFrom;
     if (quiet)
         SendMessageW(window, WM_SETREDRAW, FALSE, 0);
     if (removed == shown_.size()) {

@@ -93,12 +93,8 @@ std::optional<LRESULT> ListBoxView::Reflected(UINT message, WPARAM w, LPARAM l) 
     case WM_DRAWITEM:
         DrawItem(*reinterpret_cast<DRAWITEMSTRUCT*>(l));
         return TRUE;
-    case WM_CTLCOLORLISTBOX: {
-        auto dc = reinterpret_cast<HDC>(w);
-        SetTextColor(dc, ColorRef(list_.Font().Color()));
-        SetBkColor(dc, ColorRef(list_.Color()));
-        return reinterpret_cast<LRESULT>(context_.Brushes().Get(list_.Color()));
-    }
+    case WM_CTLCOLORLISTBOX:
+        return ColorAnswer(w, list_.Color());
     default:
         return std::nullopt;
     }

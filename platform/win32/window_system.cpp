@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr UINT kIdleIntervalMs = 100;
+constexpr UINT IdleIntervalMs = 100;
 
 template <class Step> void Guarded(TApplication& application, Step step) {
     try {
@@ -50,7 +50,7 @@ void Win32WindowSystem::CreateViews(TForm& form) {
 }
 
 void Win32WindowSystem::Run(TApplication& application) {
-    UINT_PTR timer = SetTimer(nullptr, 0, kIdleIntervalMs, nullptr);
+    UINT_PTR timer = SetTimer(nullptr, 0, IdleIntervalMs, nullptr);
     MSG message;
     for (;;) {
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE))

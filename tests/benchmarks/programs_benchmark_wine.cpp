@@ -34,9 +34,9 @@ void Seed(RegistryStore& store, RootKey root, RegistryView view) {
     for (int i = 0; i < EntriesInEachPlace; ++i) {
         auto key = store.OpenKeyExact(root, view, Uninstall + u'\\' + EntryName(i), true);
         std::u16string name = u"Benchmark program " + EntryName((i * 37) % EntriesInEachPlace);
-        key->SetExact(u"DisplayName", ExactValue::Text(RegistryTypeCode::kString, name));
+        key->SetExact(u"DisplayName", ExactValue::Text(RegistryTypeCode::String, name));
         key->SetExact(u"UninstallString",
-                      ExactValue::Text(RegistryTypeCode::kString, u"C:\\unins000.exe /S"));
+                      ExactValue::Text(RegistryTypeCode::String, u"C:\\unins000.exe /S"));
     }
 }
 

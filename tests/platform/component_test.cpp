@@ -4,6 +4,7 @@
 #include "platform/combo_box.h"
 #include "platform/component.h"
 #include "platform/edit.h"
+#include "platform/image.h"
 #include "platform/image_list.h"
 #include "platform/label.h"
 #include "platform/list_box.h"

@@ -3,6 +3,7 @@
 #include "platform/check_box.h"
 #include "platform/control.h"
 #include "platform/edit.h"
+#include "platform/image.h"
 #include "platform/label.h"
 #include "platform/page_control.h"
 #include "platform/panel.h"

@@ -34,7 +34,7 @@ TEST(MemoryRegistryStore, SnapshotShowsThe32BitViewWhereItLivesAndNamesInWindows
     auto key = store.OpenKeyExact(RootKey::LocalMachine, RegistryView::Bits32,
                                   u"Software\\Программа", true);
     ASSERT_TRUE(key);
-    ASSERT_TRUE(key->SetExact(u"Имя", ExactValue::Text(RegistryTypeCode::kString, u"Ж")));
+    ASSERT_TRUE(key->SetExact(u"Имя", ExactValue::Text(RegistryTypeCode::String, u"Ж")));
 
     RegistrySnapshot expected;
     expected.keys = {"HKEY_LOCAL_MACHINE\\Software", "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node",

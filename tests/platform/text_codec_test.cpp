@@ -12,9 +12,9 @@ std::string AllBytes() {
 }
 
 // "Zażółć gęślą jaźń" in UTF-8 and in Windows-1250.
-const std::string kPolishUtf8 = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9B"
-                                "l\xC4\x85 ja\xC5\xBA\xC5\x84";
-const std::string kPolishCp1250 = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1";
+const std::string PolishUtf8 = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9B"
+                               "l\xC4\x85 ja\xC5\xBA\xC5\x84";
+const std::string PolishCp1250 = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1";
 
 TEST(TextCodec, EveryByteSurvivesUtf8AndUtf16) {
     std::string bytes = AllBytes();
@@ -45,10 +45,10 @@ TEST(TextCodec, MapsLettersAndSignsToTheirUnicodeForms) {
 }
 
 TEST(TextCodec, ConvertsPolishText) {
-    EXPECT_EQ(Utf8ToCp1250(kPolishUtf8), kPolishCp1250);
-    EXPECT_EQ(Cp1250ToUtf8(kPolishCp1250), kPolishUtf8);
-    EXPECT_EQ(Cp1250ToUtf16(kPolishCp1250), u"Zażółć gęślą jaźń");
-    EXPECT_EQ(Utf16ToCp1250(u"Zażółć gęślą jaźń"), kPolishCp1250);
+    EXPECT_EQ(Utf8ToCp1250(PolishUtf8), PolishCp1250);
+    EXPECT_EQ(Cp1250ToUtf8(PolishCp1250), PolishUtf8);
+    EXPECT_EQ(Cp1250ToUtf16(PolishCp1250), u"Zażółć gęślą jaźń");
+    EXPECT_EQ(Utf16ToCp1250(u"Zażółć gęślą jaźń"), PolishCp1250);
 }
 
 TEST(TextCodec, CharactersOutsideTheCodePageBecomeQuestionMarks) {

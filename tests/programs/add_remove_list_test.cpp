@@ -39,10 +39,10 @@ TEST_F(AddRemoveListTest, DisplayNamesAreSortedAndEachKeyStandsAtItsNamesPositio
 }
 
 TEST_F(AddRemoveListTest, OnlyAPlainStringIsADisplayNameAndAnEmptyOneIsListed) {
-    PutEntry(Machine64, u"expand", ExactValue::Text(RegistryTypeCode::kExpandString, u"E"));
-    PutEntry(Machine64, u"dword", Typed(RegistryTypeCode::kDWord, std::string("\1\0\0\0", 4)));
-    PutEntry(Machine64, u"binary", Typed(RegistryTypeCode::kBinary, "B"));
-    PutEntry(Machine64, u"multi", ExactValue::Text(RegistryTypeCode::kMultiString, u"M"));
+    PutEntry(Machine64, u"expand", ExactValue::Text(RegistryTypeCode::ExpandString, u"E"));
+    PutEntry(Machine64, u"dword", Typed(RegistryTypeCode::DWord, std::string("\1\0\0\0", 4)));
+    PutEntry(Machine64, u"binary", Typed(RegistryTypeCode::Binary, "B"));
+    PutEntry(Machine64, u"multi", ExactValue::Text(RegistryTypeCode::MultiString, u"M"));
     PutEntry(Machine64, u"none", std::nullopt, Sz(u"uninstall.exe"));
     PutEntry(Machine64, u"empty", Sz(u""));
     PutEntry(Machine64, u"plain", Sz(u"Plain"));

@@ -17,7 +17,7 @@ bool AtOrBelow(const std::string& path, const std::string& key) {
 } // namespace
 
 ExactValue Sz(const std::u16string& text) {
-    return ExactValue::Text(RegistryTypeCode::kString, text);
+    return ExactValue::Text(RegistryTypeCode::String, text);
 }
 
 ExactValue Typed(std::uint32_t type, const std::string& bytes) {

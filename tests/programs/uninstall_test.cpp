@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UninstallTest, WithoutAPlainStringCommandNothingHappens) {
     PutEntry(Machine64, u"missing", Sz(u"Missing"));
     PutEntry(Machine64, u"expand", Sz(u"Expand"),
-             ExactValue::Text(RegistryTypeCode::kExpandString, u"%TEMP%\\u.exe"));
+             ExactValue::Text(RegistryTypeCode::ExpandString, u"%TEMP%\\u.exe"));
     PutEntry(Machine64, u"dword", Sz(u"Number"),
-             Typed(RegistryTypeCode::kDWord, std::string("\1\0\0\0", 4)));
+             Typed(RegistryTypeCode::DWord, std::string("\1\0\0\0", 4)));
     OpenWindow();
     for (int i = 0; i < 3; ++i) {
         Select(i);

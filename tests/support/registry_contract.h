@@ -38,13 +38,13 @@ inline void PrintTo(const RegistryContractStore& store, std::ostream* out) {
 }
 
 // "Zażółć gęślą jaźń" and other Polish names, as the program holds them: Windows-1250.
-inline const std::string kPolishText = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1";
-inline const std::string kPolishKeyLower = "G\xEA\x9C"; // "gęś" with a capital G
-inline const std::string kPolishKeyUpper = "G\xCA\x8C"; // "GĘŚ"
-inline const std::string kPolishValueName = "\x8F"
-                                            "d\x9F"
-                                            "b\xB3"
-                                            "o"; // "Źdźbło"
+inline const std::string PolishText = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1";
+inline const std::string PolishKeyLower = "G\xEA\x9C"; // "gęś" with a capital G
+inline const std::string PolishKeyUpper = "G\xCA\x8C"; // "GĘŚ"
+inline const std::string PolishValueName = "\x8F"
+                                           "d\x9F"
+                                           "b\xB3"
+                                           "o"; // "Źdźbło"
 
 // The text of the registry error an action raises, or "no error".
 inline std::string RegistryErrorOf(const std::function<void()>& action) {
@@ -57,10 +57,10 @@ inline std::string RegistryErrorOf(const std::function<void()>& action) {
 }
 
 // Names outside Windows-1250: Cyrillic, CJK, and a character beyond the 16-bit range.
-inline const std::u16string kCyrillicKey = u"Ключ";
-inline const std::u16string kCjkKey = u"鍵";
-inline const std::u16string kSmileKey = u"\U0001F600x";
-inline const std::u16string kCyrillicValueName = u"Значение";
+inline const std::u16string CyrillicKey = u"Ключ";
+inline const std::u16string CjkKey = u"鍵";
+inline const std::u16string SmileKey = u"\U0001F600x";
+inline const std::u16string CyrillicValueName = u"Значение";
 
 // A value's type code and bytes in hexadecimal, so a failure shows them.
 inline void PrintTo(const ExactValue& value, std::ostream* out) {
@@ -131,8 +131,8 @@ TEST_P(RegistryContract, ValuesKeepTheirExactTypeAndBytes) {
     };
     const std::string binary("\x00\x01\xFF\x80\x00", 5);
     const Case cases[] = {
-        {"Text", [&](TRegistry& r) { r.WriteString("Text", kPolishText); },
-         RegistryValue::String(kPolishText), TRegDataType::rdString, 18},
+        {"Text", [&](TRegistry& r) { r.WriteString("Text", PolishText); },
+         RegistryValue::String(PolishText), TRegDataType::rdString, 18},
         {"Empty", [](TRegistry& r) { r.WriteString("Empty", ""); }, RegistryValue::String(""),
          TRegDataType::rdString, 1},
         {"Expand", [](TRegistry& r) { r.WriteExpandString("Expand", "%SystemRoot%\\x.dll"); },
@@ -200,14 +200,14 @@ TEST_P(RegistryContract, TheDefaultValueIsTheEmptyName) {
 }
 
 TEST_P(RegistryContract, KeyAndValueNamesIgnoreLetterCase) {
-    ASSERT_TRUE(reg_.OpenKey(Scratch("Mixed\\" + kPolishKeyLower), true));
+    ASSERT_TRUE(reg_.OpenKey(Scratch("Mixed\\" + PolishKeyLower), true));
     reg_.WriteString("Value", "first");
     reg_.WriteString("VALUE", "second");
-    EXPECT_EQ(StoredValueNames(Scratch("Mixed\\" + kPolishKeyLower)),
+    EXPECT_EQ(StoredValueNames(Scratch("Mixed\\" + PolishKeyLower)),
               std::vector<std::string>{"Value"});
 
-    EXPECT_TRUE(reg_.KeyExists(Scratch("MIXED\\" + kPolishKeyUpper)));
-    ASSERT_TRUE(reg_.OpenKey(Scratch("mixed\\" + kPolishKeyUpper), false));
+    EXPECT_TRUE(reg_.KeyExists(Scratch("MIXED\\" + PolishKeyUpper)));
+    ASSERT_TRUE(reg_.OpenKey(Scratch("mixed\\" + PolishKeyUpper), false));
     EXPECT_EQ(reg_.ReadString("value"), "second");
 
     ASSERT_TRUE(reg_.OpenKey(Scratch(), false));
@@ -217,15 +217,14 @@ TEST_P(RegistryContract, KeyAndValueNamesIgnoreLetterCase) {
 }
 
 TEST_P(RegistryContract, PolishKeyAndValueNamesSurvive) {
-    ASSERT_TRUE(reg_.OpenKey(Scratch(kPolishKeyLower), true));
-    reg_.WriteString(kPolishValueName, kPolishText);
-    EXPECT_EQ(StoredValueNames(Scratch(kPolishKeyLower)),
-              std::vector<std::string>{kPolishValueName});
+    ASSERT_TRUE(reg_.OpenKey(Scratch(PolishKeyLower), true));
+    reg_.WriteString(PolishValueName, PolishText);
+    EXPECT_EQ(StoredValueNames(Scratch(PolishKeyLower)), std::vector<std::string>{PolishValueName});
 
     ASSERT_TRUE(reg_.OpenKey(Scratch(), false));
     TStringList names;
     reg_.GetKeyNames(names);
-    EXPECT_EQ(names.Lines(), std::vector<std::string>{kPolishKeyLower});
+    EXPECT_EQ(names.Lines(), std::vector<std::string>{PolishKeyLower});
 }
 
 TEST_P(RegistryContract, OpeningAMissingKeyWithoutCreateFailsAndCreatesNothing) {
@@ -440,16 +439,16 @@ TEST_P(RegistryContract, TheThirtyTwoBitViewOfMachineSoftwareLivesUnderWow6432No
 }
 
 TEST_P(RegistryContract, NamesOutsideWindows1250AreCreatedListedReadAndDeletedExactly) {
-    const std::vector<std::u16string> keys = {kCyrillicKey, kCjkKey, kSmileKey};
+    const std::vector<std::u16string> keys = {CyrillicKey, CjkKey, SmileKey};
     for (const std::u16string& key : keys)
         ASSERT_TRUE(reg_.OpenKey(ExactScratch(key), true));
-    ASSERT_TRUE(reg_.OpenKey(ExactScratch(kCyrillicKey), false));
-    const ExactValue text = ExactValue::Text(RegistryTypeCode::kString, u"Текст 鍵");
-    reg_.WriteExact(kCyrillicValueName, text);
-    reg_.WriteExact(u"値", ExactValue{RegistryTypeCode::kDWord, std::string("\x01\0\0\0", 4)});
+    ASSERT_TRUE(reg_.OpenKey(ExactScratch(CyrillicKey), false));
+    const ExactValue text = ExactValue::Text(RegistryTypeCode::String, u"Текст 鍵");
+    reg_.WriteExact(CyrillicValueName, text);
+    reg_.WriteExact(u"値", ExactValue{RegistryTypeCode::DWord, std::string("\x01\0\0\0", 4)});
     std::vector<std::u16string> names;
     reg_.GetValueNames(names);
-    EXPECT_EQ(Sorted(names), Sorted<std::u16string>({kCyrillicValueName, u"値"}));
+    EXPECT_EQ(Sorted(names), Sorted<std::u16string>({CyrillicValueName, u"値"}));
 
     ASSERT_TRUE(reg_.OpenKey(ExactScratch(), false));
     reg_.GetKeyNames(names);
@@ -466,10 +465,10 @@ TEST_P(RegistryContract, NamesOutsideWindows1250AreCreatedListedReadAndDeletedEx
     EXPECT_EQ(reg_.ReadString("????????"), "");
     EXPECT_TRUE(reg_.DeleteKey(ExactScratch(u"клюЧ")));
     EXPECT_FALSE(reg_.HasCurrentKey());
-    EXPECT_FALSE(reg_.KeyExists(ExactScratch(kCyrillicKey)));
-    EXPECT_TRUE(reg_.KeyExists(ExactScratch(kCjkKey)));
-    EXPECT_TRUE(reg_.KeyExists(ExactScratch(kSmileKey)));
-    EXPECT_FALSE(reg_.DeleteKey(ExactScratch(kCyrillicKey)));
+    EXPECT_FALSE(reg_.KeyExists(ExactScratch(CyrillicKey)));
+    EXPECT_TRUE(reg_.KeyExists(ExactScratch(CjkKey)));
+    EXPECT_TRUE(reg_.KeyExists(ExactScratch(SmileKey)));
+    EXPECT_FALSE(reg_.DeleteKey(ExactScratch(CyrillicKey)));
 }
 
 TEST_P(RegistryContract, EveryValueTypeKeepsItsCodeAndBytes) {
@@ -480,20 +479,20 @@ TEST_P(RegistryContract, EveryValueTypeKeepsItsCodeAndBytes) {
         TRegDataType seenAs; // through the Windows-1250 accessors
     };
     const Case cases[] = {
-        {u"Text", ExactValue::Text(kString, u"Ключ 鍵"), TRegDataType::rdString},
-        {u"NoNul", {kString, std::string("a\0b\0", 4)}, TRegDataType::rdString},
-        {u"OddBytes", {kString, std::string("a\0b", 3)}, TRegDataType::rdString},
-        {u"NoBytes", {kString, ""}, TRegDataType::rdString},
-        {u"Expand", ExactValue::Text(kExpandString, u"%ProgramFiles%\\Программа"),
+        {u"Text", ExactValue::Text(String, u"Ключ 鍵"), TRegDataType::rdString},
+        {u"NoNul", {String, std::string("a\0b\0", 4)}, TRegDataType::rdString},
+        {u"OddBytes", {String, std::string("a\0b", 3)}, TRegDataType::rdString},
+        {u"NoBytes", {String, ""}, TRegDataType::rdString},
+        {u"Expand", ExactValue::Text(ExpandString, u"%ProgramFiles%\\Программа"),
          TRegDataType::rdExpandString},
-        {u"Multi", {kMultiString, std::string("a\0\0\0b\0\0\0\0\0", 10)}, TRegDataType::rdUnknown},
-        {u"Quad", {kQWord, "\x08\x07\x06\x05\x04\x03\x02\x01"}, TRegDataType::rdUnknown},
-        {u"Number", {kDWord, "\x78\x56\x34\x12"}, TRegDataType::rdInteger},
+        {u"Multi", {MultiString, std::string("a\0\0\0b\0\0\0\0\0", 10)}, TRegDataType::rdUnknown},
+        {u"Quad", {QWord, "\x08\x07\x06\x05\x04\x03\x02\x01"}, TRegDataType::rdUnknown},
+        {u"Number", {DWord, "\x78\x56\x34\x12"}, TRegDataType::rdInteger},
         {u"BigEndian", {5, std::string("\0\0\0\x01", 4)}, TRegDataType::rdUnknown},
-        {u"Blob", {kBinary, std::string("\0\xFF", 2)}, TRegDataType::rdBinary},
-        {u"EmptyBlob", {kBinary, ""}, TRegDataType::rdBinary},
-        {u"None", {kNone, ""}, TRegDataType::rdUnknown},
-        {u"NoneBytes", {kNone, "\x01\x02"}, TRegDataType::rdUnknown},
+        {u"Blob", {Binary, std::string("\0\xFF", 2)}, TRegDataType::rdBinary},
+        {u"EmptyBlob", {Binary, ""}, TRegDataType::rdBinary},
+        {u"None", {None, ""}, TRegDataType::rdUnknown},
+        {u"NoneBytes", {None, "\x01\x02"}, TRegDataType::rdUnknown},
         {u"Unknown", {0x12345678, "\x09\x08\x07"}, TRegDataType::rdUnknown},
     };
     ASSERT_TRUE(reg_.OpenKey(Scratch(), true));
@@ -520,19 +519,15 @@ TEST_P(RegistryContract, WindowsTextIsStoredAsUtf16WithItsNul) {
         ExactValue stored;
     };
     const Case cases[] = {
-        {"Text", [](TRegistry& r) { r.WriteString("Text", kPolishText); },
-         ExactValue::Text(kString, u"Zażółć gęślą jaźń")},
-        {"Empty",
-         [](TRegistry& r) { r.WriteString("Empty", ""); },
-         {kString, std::string(2, '\0')}},
+        {"Text", [](TRegistry& r) { r.WriteString("Text", PolishText); },
+         ExactValue::Text(String, u"Zażółć gęślą jaźń")},
+        {"Empty", [](TRegistry& r) { r.WriteString("Empty", ""); }, {String, std::string(2, '\0')}},
         {"Expand", [](TRegistry& r) { r.WriteExpandString("Expand", "%TEMP%\\\xB3"); },
-         ExactValue::Text(kExpandString, u"%TEMP%\\ł")},
-        {"Number",
-         [](TRegistry& r) { r.WriteInteger("Number", -2); },
-         {kDWord, "\xFE\xFF\xFF\xFF"}},
+         ExactValue::Text(ExpandString, u"%TEMP%\\ł")},
+        {"Number", [](TRegistry& r) { r.WriteInteger("Number", -2); }, {DWord, "\xFE\xFF\xFF\xFF"}},
         {"Blob",
          [](TRegistry& r) { r.WriteBinaryData("Blob", "\x01\x80", 2); },
-         {kBinary, "\x01\x80"}},
+         {Binary, "\x01\x80"}},
     };
     ASSERT_TRUE(reg_.OpenKey(Scratch(), true));
     for (const Case& c : cases) {
@@ -549,7 +544,7 @@ TEST_P(RegistryContract, ATreeIsDeletedByItsExactNameInThe32BitView) {
     const std::u16string entry = ExactScratch(u"Программа");
     for (const char16_t* below : {u"", u"\\Sub", u"\\Sub\\Deep"}) {
         ASSERT_TRUE(view32.OpenKey(entry + below, true));
-        view32.WriteExact(kCyrillicValueName, ExactValue::Text(RegistryTypeCode::kString, u"x"));
+        view32.WriteExact(CyrillicValueName, ExactValue::Text(RegistryTypeCode::String, u"x"));
     }
     ASSERT_TRUE(view32.OpenKey(ExactScratch(u"Программа2"), true));
     TRegistry view64(store_);

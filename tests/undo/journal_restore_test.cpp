@@ -34,7 +34,7 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return data;
 }
 
-ExactValue Text(std::u16string_view text, std::uint32_t type = kString) {
+ExactValue Text(std::u16string_view text, std::uint32_t type = String) {
     return ExactValue::Text(type, text);
 }
 
@@ -48,34 +48,34 @@ void SetOddValues(RegistryStore& store, RootKey root, const std::u16string& path
                   RegistryView view = RegistryView::Bits64) {
     Set(store, root, path, u"", Text(u"domy\u015blna"), view);
     Set(store, root, path, u"\u0418\u043c\u044f \"x\\y\"", Text(u"\u03a9 \U0001F600"), view);
-    Set(store, root, path, u"Multi", {kMultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})},
+    Set(store, root, path, u"Multi", {MultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})},
         view);
-    Set(store, root, path, u"Quad", {kQWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
-    Set(store, root, path, u"None", {kNone, Bytes({0xFF})}, view);
-    Set(store, root, path, u"Cut", {kString, Bytes({'a', 0, 'b'})}, view);
-    Set(store, root, path, u"Expand", Text(u"%SystemRoot%\\x", kExpandString), view);
-    Set(store, root, path, u"Long", {kBinary, std::string(300, '\x5A')}, view);
+    Set(store, root, path, u"Quad", {QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
+    Set(store, root, path, u"None", {None, Bytes({0xFF})}, view);
+    Set(store, root, path, u"Cut", {String, Bytes({'a', 0, 'b'})}, view);
+    Set(store, root, path, u"Expand", Text(u"%SystemRoot%\\x", ExpandString), view);
+    Set(store, root, path, u"Long", {Binary, std::string(300, '\x5A')}, view);
 }
 
 // The registry a user may have where Apply writes: values of unexpected types and scripts at
 // its places, keys it must create, and the values the shell keeps for the binary rows.
 void SeedApplyPlaces(RegistryStore& s) {
     const std::u16string policies = CurrentVersion + u"\\Policies\\Explorer";
-    Set(s, HKCU, policies, u"NoRun", {kMultiString, Bytes({'1', 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoDrives", {kQWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoClose", {kNone, ""});
-    Set(s, HKCU, policies, u"NoFind", {kDWord, Bytes({1, 0, 0, 0})});
-    Set(s, HKCU, CurrentVersion + u"\\Explorer", u"link", {kBinary, Bytes({0x1E, 0, 0, 0})});
-    Set(s, HKCU, u"Control Panel\\Desktop", u"FontSmoothing", Text(u"2", kExpandString));
-    Set(s, HKCU, u"Control Panel\\Desktop", u"MenuShowDelay", {kString, Bytes({'4', 0, '0'})});
+    Set(s, HKCU, policies, u"NoRun", {MultiString, Bytes({'1', 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, u"NoDrives", {QWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, u"NoClose", {None, ""});
+    Set(s, HKCU, policies, u"NoFind", {DWord, Bytes({1, 0, 0, 0})});
+    Set(s, HKCU, CurrentVersion + u"\\Explorer", u"link", {Binary, Bytes({0x1E, 0, 0, 0})});
+    Set(s, HKCU, u"Control Panel\\Desktop", u"FontSmoothing", Text(u"2", ExpandString));
+    Set(s, HKCU, u"Control Panel\\Desktop", u"MenuShowDelay", {String, Bytes({'4', 0, '0'})});
     Set(s, HKCR, RecycleBin + u"\\ShellFolder", u"Attributes",
-        {kBinary, Bytes({0x40, 0x01, 0x00, 0x20})});
+        {Binary, Bytes({0x40, 0x01, 0x00, 0x20})});
     Set(s, HKCR, MyComputer, u"InfoTip", Text(u"\u041c\u043e\u0439 \u043a\u043e\u043c\u043f"));
     Set(s, HKCR, u".bmp", u"", Text(u"Paint.Picture"));
-    Set(s, HKCR, u"cplfile\\DefaultIcon", u"", Text(u"shell32.dll,-154", kExpandString));
+    Set(s, HKCR, u"cplfile\\DefaultIcon", u"", Text(u"shell32.dll,-154", ExpandString));
     Set(s, HKCR, u"lnkfile", u"IsShortcut", Text(u""));
     Set(s, HKLM, CurrentVersion, u"RegisteredOwner", Text(u"\u0141ucja \u017b\u00f3\u0142w"));
-    Set(s, HKLM, CurrentVersion, u"RegDone", {kDWord, Bytes({1, 0, 0, 0})});
+    Set(s, HKLM, CurrentVersion, u"RegDone", {DWord, Bytes({1, 0, 0, 0})});
     Set(s, HKLM, CurrentVersion + u"\\Welcome\\RegWiz", u"@", Text(u"1"));
     Set(s, HKLM, u"SOFTWARE\\Microsoft\\Internet Explorer\\Main", u"Window Title",
         Text(u"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));
@@ -133,7 +133,7 @@ void NoSeed(RegistryStore&) {}
 void SeedPassword(RegistryStore& s) {
     SeedApplyPlaces(s);
     Set(s, HKLM, u"Software\\SRVT\\SRVT", u"Password", Text(u"tajne"));
-    Set(s, HKLM, u"Software\\SRVT", u"Wersja", {kDWord, Bytes({5, 0, 0, 0})});
+    Set(s, HKLM, u"Software\\SRVT", u"Wersja", {DWord, Bytes({5, 0, 0, 0})});
     SetOddValues(s, HKLM, u"Software\\SRVT\\SRVT\\Ustawienia");
 }
 
@@ -155,13 +155,13 @@ void SeedUninstallEntry32(RegistryStore& s) {
 }
 
 void SeedIconPlaces(RegistryStore& s) {
-    Set(s, HKCR, MyComputer + u"\\DefaultIcon", u"", Text(u"%SystemRoot%\\a.dll,1", kExpandString));
+    Set(s, HKCR, MyComputer + u"\\DefaultIcon", u"", Text(u"%SystemRoot%\\a.dll,1", ExpandString));
     Set(s, HKCR, RecycleBin + u"\\DefaultIcon", u"full", Text(u"b.dll,2"));
     Set(s, HKCU, u"SOFTWARE\\Classes\\" + MyComputer + u"\\DefaultIcon", u"", Text(u"u.dll,3"));
     Set(s, HKCU, u"SOFTWARE\\Classes\\" + RecycleBin + u"\\DefaultIcon", u"full",
         Text(u"\u0444.dll,4"));
     Set(s, HKCU, u"SOFTWARE\\Classes\\" + RecycleBin + u"\\DefaultIcon", u"empty",
-        {kMultiString, Bytes({'e', 0, 0, 0, 0, 0})});
+        {MultiString, Bytes({'e', 0, 0, 0, 0, 0})});
 }
 
 void SeedLargeIcons(RegistryStore& s) {

@@ -97,7 +97,7 @@ struct Parser {
                 bytes += static_cast<char>(unit & 0xFF);
                 bytes += static_cast<char>(unit >> 8);
             }
-            return ExactValue{RegistryTypeCode::kString, bytes + std::string(2, '\0')};
+            return ExactValue{RegistryTypeCode::String, bytes + std::string(2, '\0')};
         }
         if (Take(u"dword:")) {
             if (rest.size() != 8)
@@ -109,9 +109,9 @@ struct Parser {
             std::string bytes;
             for (int i = 0; i < 4; ++i)
                 bytes += static_cast<char>(number >> (8 * i) & 0xFF);
-            return ExactValue{RegistryTypeCode::kDWord, bytes};
+            return ExactValue{RegistryTypeCode::DWord, bytes};
         }
-        std::uint32_t type = RegistryTypeCode::kBinary;
+        std::uint32_t type = RegistryTypeCode::Binary;
         if (Take(u"hex(")) {
             type = 0;
             std::size_t digits = 0;

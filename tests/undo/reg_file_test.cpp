@@ -64,41 +64,41 @@ using namespace RegistryTypeCode;
 INSTANTIATE_TEST_SUITE_P(
     EveryTypeAndString, RegValueTextTest,
     testing::Values(
-        ValueCase{"Text", u"Name", Value(kString, Sz(u"plain")), u"\"Name\"=\"plain\""},
-        ValueCase{"Escapes", u"a\\\"b", Value(kString, Sz(u"C:\\dir \"x\"")),
+        ValueCase{"Text", u"Name", Value(String, Sz(u"plain")), u"\"Name\"=\"plain\""},
+        ValueCase{"Escapes", u"a\\\"b", Value(String, Sz(u"C:\\dir \"x\"")),
                   u"\"a\\\\\\\"b\"=\"C:\\\\dir \\\"x\\\"\""},
-        ValueCase{"DefaultValue", u"", Value(kString, Sz(u"x")), u"@=\"x\""},
-        ValueCase{"ValueNamedAt", u"@", Value(kString, Sz(u"1")), u"\"@\"=\"1\""},
-        ValueCase{"EmptyText", u"E", Value(kString, Sz(u"")), u"\"E\"=\"\""},
+        ValueCase{"DefaultValue", u"", Value(String, Sz(u"x")), u"@=\"x\""},
+        ValueCase{"ValueNamedAt", u"@", Value(String, Sz(u"1")), u"\"@\"=\"1\""},
+        ValueCase{"EmptyText", u"E", Value(String, Sz(u"")), u"\"E\"=\"\""},
         ValueCase{"OtherScripts", u"\u0418\u043c\u044f",
-                  Value(kString, Sz(u"\u0141\u00f3d\u017a \u03a9 \U0001F600")),
+                  Value(String, Sz(u"\u0141\u00f3d\u017a \u03a9 \U0001F600")),
                   u"\"\u0418\u043c\u044f\"=\"\u0141\u00f3d\u017a \u03a9 \U0001F600\""},
-        ValueCase{"TextWithoutItsNul", u"S", Value(kString, Units(u"ab")),
+        ValueCase{"TextWithoutItsNul", u"S", Value(String, Units(u"ab")),
                   u"\"S\"=hex(1):61,00,62,00"},
-        ValueCase{"NulInsideText", u"S", Value(kString, Units(std::u16string_view(u"a\0b\0", 4))),
+        ValueCase{"NulInsideText", u"S", Value(String, Units(std::u16string_view(u"a\0b\0", 4))),
                   u"\"S\"=hex(1):61,00,00,00,62,00,00,00"},
-        ValueCase{"LineBreakInText", u"S", Value(kString, Sz(u"a\r\nb")),
+        ValueCase{"LineBreakInText", u"S", Value(String, Sz(u"a\r\nb")),
                   u"\"S\"=hex(1):61,00,0d,00,0a,00,62,00,00,00"},
-        ValueCase{"HalfASurrogatePair", u"S", Value(kString, Sz(u"\xD83D")),
+        ValueCase{"HalfASurrogatePair", u"S", Value(String, Sz(u"\xD83D")),
                   u"\"S\"=hex(1):3d,d8,00,00"},
-        ValueCase{"OddLengthText", u"S", Value(kString, Bytes({0x61, 0, 0})),
+        ValueCase{"OddLengthText", u"S", Value(String, Bytes({0x61, 0, 0})),
                   u"\"S\"=hex(1):61,00,00"},
-        ValueCase{"NoBytesAtAll", u"S", Value(kString, ""), u"\"S\"=hex(1):"},
-        ValueCase{"Dword", u"NoDrives", Value(kDWord, Bytes({0xFF, 0xFF, 0xFF, 0x03})),
+        ValueCase{"NoBytesAtAll", u"S", Value(String, ""), u"\"S\"=hex(1):"},
+        ValueCase{"Dword", u"NoDrives", Value(DWord, Bytes({0xFF, 0xFF, 0xFF, 0x03})),
                   u"\"NoDrives\"=dword:03ffffff"},
-        ValueCase{"DwordOfThreeBytes", u"D", Value(kDWord, Bytes({1, 2, 3})),
+        ValueCase{"DwordOfThreeBytes", u"D", Value(DWord, Bytes({1, 2, 3})),
                   u"\"D\"=hex(4):01,02,03"},
-        ValueCase{"Binary", u"link", Value(kBinary, Bytes({0x1E, 0, 0, 0})),
+        ValueCase{"Binary", u"link", Value(Binary, Bytes({0x1E, 0, 0, 0})),
                   u"\"link\"=hex:1e,00,00,00"},
-        ValueCase{"EmptyBinary", u"B", Value(kBinary, ""), u"\"B\"=hex:"},
-        ValueCase{"ExpandString", u"Path", Value(kExpandString, Sz(u"%A%")),
+        ValueCase{"EmptyBinary", u"B", Value(Binary, ""), u"\"B\"=hex:"},
+        ValueCase{"ExpandString", u"Path", Value(ExpandString, Sz(u"%A%")),
                   u"\"Path\"=hex(2):25,00,41,00,25,00,00,00"},
         ValueCase{"MultiString", u"M",
-                  Value(kMultiString, Units(std::u16string_view(u"a\0b\0\0", 5))),
+                  Value(MultiString, Units(std::u16string_view(u"a\0b\0\0", 5))),
                   u"\"M\"=hex(7):61,00,00,00,62,00,00,00,00,00"},
-        ValueCase{"Qword", u"Q", Value(kQWord, Bytes({1, 2, 3, 4, 5, 6, 7, 0x80})),
+        ValueCase{"Qword", u"Q", Value(QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 0x80})),
                   u"\"Q\"=hex(b):01,02,03,04,05,06,07,80"},
-        ValueCase{"None", u"N", Value(kNone, Bytes({0xAB})), u"\"N\"=hex(0):ab"},
+        ValueCase{"None", u"N", Value(None, Bytes({0xAB})), u"\"N\"=hex(0):ab"},
         ValueCase{"TypeOfItsOwn", u"T", Value(0x12345678, Bytes({0})), u"\"T\"=hex(12345678):00"}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -113,7 +113,7 @@ TEST(RegValueText, LongHexDataIsCarriedOverLinesOfEightyCharacters) {
     std::string bytes;
     for (int i = 0; i < 100; ++i)
         bytes += static_cast<char>(i);
-    std::u16string text = RegValueText({u"Attributes", ExactValue{kBinary, bytes}});
+    std::u16string text = RegValueText({u"Attributes", ExactValue{Binary, bytes}});
     std::vector<std::u16string> lines;
     for (std::size_t start = 0;;) {
         std::size_t end = text.find(u"\r\n", start);
@@ -137,10 +137,10 @@ TEST(RegValueText, LongHexDataIsCarriedOverLinesOfEightyCharacters) {
 
     MemoryRegistryStore store;
     ImportRegFile(
-        RegFileContent({{u"HKEY_CURRENT_USER\\T", false, {{u"A", ExactValue{kBinary, bytes}}}}}),
+        RegFileContent({{u"HKEY_CURRENT_USER\\T", false, {{u"A", ExactValue{Binary, bytes}}}}}),
         store);
     EXPECT_EQ(store.OpenKey(RootKey::CurrentUser, "T", false)->QueryExact(u"A"),
-              (ExactValue{kBinary, bytes}));
+              (ExactValue{Binary, bytes}));
 }
 
 TEST(RegFileContent, IsUtf16WithAByteOrderMarkTheHeaderAndABlockPerKey) {
@@ -148,7 +148,7 @@ TEST(RegFileContent, IsUtf16WithAByteOrderMarkTheHeaderAndABlockPerKey) {
         {{u"HKEY_LOCAL_MACHINE\\Software\\SRVT", true, {}},
          {u"HKEY_CURRENT_USER\\Control Panel\\Desktop",
           false,
-          {{u"FontSmoothing", ExactValue{kString, Sz(u"2")}}, {u"Gone", std::nullopt}}}});
+          {{u"FontSmoothing", ExactValue{String, Sz(u"2")}}, {u"Gone", std::nullopt}}}});
     std::u16string expected = u"\xFEFF"
                               u"Windows Registry Editor Version 5.00\r\n"
                               u"\r\n"

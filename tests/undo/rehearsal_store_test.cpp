@@ -31,7 +31,7 @@ protected:
         return rehearsal.OpenKeyExact(root, view, path, create);
     }
     static ExactValue Text(std::u16string_view text) {
-        return ExactValue::Text(RegistryTypeCode::kString, text);
+        return ExactValue::Text(RegistryTypeCode::String, text);
     }
 
     MemoryRegistryStore registry;

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 300
   ClientHeight = 120
@@ -33,7 +33,7 @@ end
 
 class CheckBoxViewTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 };
 
 TEST_F(CheckBoxViewTest, IsAButtonThatLeavesTheStateToTheModel) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 300
   ClientHeight = 120
@@ -31,7 +31,7 @@ end
 
 class EditViewTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 
     void TypeInto(std::string_view name, std::wstring_view keys) {
         HWND edit = Window(name);

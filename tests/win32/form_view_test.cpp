@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   Caption = "Hasło"
   ClientWidth = 300
@@ -41,7 +41,7 @@ end
 
 class FormViewTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 
     SIZE ClientSize() {
         RECT r;
@@ -140,7 +140,7 @@ TEST_F(FormViewTest, TheFocusComesBackToTheActiveControlWithTheWindow) {
 using UnshownFormTest = Win32ViewTest;
 
 TEST_F(UnshownFormTest, GetsItsWindowsWhenItFirstShowsInTheModelsState) {
-    BuildUnshown(kLayout);
+    BuildUnshown(Layout);
     EXPECT_EQ(FormWindow(), nullptr);
     EXPECT_EQ(Window("Right"), nullptr);
     Get<TCheckBox>("Right").SetChecked(true);

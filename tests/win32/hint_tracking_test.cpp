@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 300
   ClientHeight = 150
@@ -29,7 +29,7 @@ end
 
 class HintTrackingTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 };
 
 TEST_F(HintTrackingTest, TheIdleStepTakesTheHintOfTheControlUnderThePointer) {

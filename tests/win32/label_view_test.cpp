@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 300
   ClientHeight = 200
@@ -43,7 +43,7 @@ end
 
 class LabelViewTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 };
 
 TEST_F(LabelViewTest, AnAutoSizedLabelTakesTheSizeOfItsCaption) {

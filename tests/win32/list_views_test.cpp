@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 400
   ClientHeight = 200
@@ -58,7 +58,7 @@ end
 
 class ListViewsTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 
     std::vector<std::wstring> ListTexts(HWND list, UINT count, UINT get) {
         std::vector<std::wstring> texts;
@@ -77,8 +77,8 @@ protected:
 };
 
 // Polish words whose order differs between a byte order and the system's.
-const std::vector<std::string> kWords = {"Żółw",   "zebra", "Łódź", "lampa",  "Ćma",
-                                         "czapla", "Ąb",    "ab",   "ósemka", "Oko"};
+const std::vector<std::string> Words = {"Żółw",   "zebra", "Łódź", "lampa",  "Ćma",
+                                        "czapla", "Ąb",    "ab",   "ósemka", "Oko"};
 
 // Also a list on a page not shown yet, which is filled before it has a window.
 TEST_F(ListViewsTest, ASortedModelListPutsItemsWhereTheSystemsSortedListWould) {
@@ -87,7 +87,7 @@ TEST_F(ListViewsTest, ASortedModelListPutsItemsWhereTheSystemsSortedListWould) {
     auto& names = Get<TListBox>("Names");
     auto& later = Get<TListBox>("LaterNames");
     ASSERT_EQ(Window("LaterNames"), nullptr);
-    for (const std::string& word : kWords) {
+    for (const std::string& word : Words) {
         names.Add(Utf8ToCp1250(word));
         later.Add(Utf8ToCp1250(word));
         SendMessageW(sorted, LB_ADDSTRING, 0,

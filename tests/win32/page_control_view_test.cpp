@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 400
   ClientHeight = 200
@@ -39,7 +39,7 @@ end
 
 class PageControlViewTest : public Win32ViewTest {
 protected:
-    void SetUp() override { Build(kLayout); }
+    void SetUp() override { Build(Layout); }
 
     // The display area as the tab control computes it, in client pixels of the control.
     RECT WindowDisplayRect() {

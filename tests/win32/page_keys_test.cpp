@@ -13,7 +13,7 @@ namespace {
 
 // Four pages: an edit and a combo box; a group box whose check box comes first by position
 // though it was placed last; nothing that takes the focus; a check box.
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 400
   ClientHeight = 220
@@ -87,7 +87,7 @@ void SendChord(std::initializer_list<WORD> keys) {
 class PageKeysTest : public Win32ViewTest {
 protected:
     void SetUp() override {
-        Build(kLayout);
+        Build(Layout);
         Get<TPageControl>("Pages").SetActivePageIndex(0);
         SetFocus(Window("Delay"));
         Pump();

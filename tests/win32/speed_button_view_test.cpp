@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::string_view kLayout = R"layout(
+constexpr std::string_view Layout = R"layout(
 object Form: TForm
   ClientWidth = 300
   ClientHeight = 120
@@ -37,7 +37,7 @@ end
 class SpeedButtonViewTest : public Win32ViewTest {
 protected:
     void SetUp() override {
-        Build(kLayout);
+        Build(Layout);
         SetFocus(Window("Delay"));
         Pump();
         handlers.calls.clear();

@@ -6,13 +6,13 @@
 
 namespace {
 
-constexpr UINT kCodePage = 1250;
+constexpr UINT CodePage = 1250;
 
 TEST(TextCodecWin32, EveryByteDecodesAsWindowsDecodesIt) {
     for (int b = 0; b < 256; ++b) {
         char byte = static_cast<char>(b);
         wchar_t wide = 0;
-        ASSERT_EQ(MultiByteToWideChar(kCodePage, 0, &byte, 1, &wide, 1), 1);
+        ASSERT_EQ(MultiByteToWideChar(CodePage, 0, &byte, 1, &wide, 1), 1);
         EXPECT_EQ(Cp1250ToUtf16({&byte, 1}), std::u16string(1, static_cast<char16_t>(wide)))
             << std::hex << b;
     }
@@ -25,7 +25,7 @@ TEST(TextCodecWin32, EveryCharacterEncodesAsWindowsEncodesIt) {
         wchar_t wide = static_cast<wchar_t>(code);
         char byte = 0;
         ASSERT_EQ(
-            WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1, "?", nullptr),
+            WideCharToMultiByte(CodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1, "?", nullptr),
             1);
         ASSERT_EQ(Utf16ToCp1250(std::u16string(1, static_cast<char16_t>(code))),
                   std::string(1, byte))

@@ -50,7 +50,7 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return data;
 }
 
-ExactValue Text(std::u16string_view text, std::uint32_t type = kString) {
+ExactValue Text(std::u16string_view text, std::uint32_t type = String) {
     return ExactValue::Text(type, text);
 }
 
@@ -68,13 +68,13 @@ void SetOddValues(RegistryStore& store, RootKey root, const std::u16string& path
                   RegistryView view = RegistryView::Bits64) {
     Set(store, root, path, u"", Text(u"domy\u015blna"), view);
     Set(store, root, path, u"\u0418\u043c\u044f \"x\\y\"", Text(u"\u03a9 \U0001F600"), view);
-    Set(store, root, path, u"Multi", {kMultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})},
+    Set(store, root, path, u"Multi", {MultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})},
         view);
-    Set(store, root, path, u"Quad", {kQWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
-    Set(store, root, path, u"None", {kNone, Bytes({0xFF})}, view);
+    Set(store, root, path, u"Quad", {QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
+    Set(store, root, path, u"None", {None, Bytes({0xFF})}, view);
     Set(store, root, path, u"Lines", Text(u"a\r\nb"), view);
-    Set(store, root, path, u"Expand", Text(u"%SystemRoot%\\x", kExpandString), view);
-    Set(store, root, path, u"Long", {kBinary, std::string(300, '\x5A')}, view);
+    Set(store, root, path, u"Expand", Text(u"%SystemRoot%\\x", ExpandString), view);
+    Set(store, root, path, u"Long", {Binary, std::string(300, '\x5A')}, view);
 }
 
 class UndoJournalWin32Test : public testing::Test {
@@ -146,18 +146,18 @@ protected:
 // for the binary rows.
 void SeedApplyPlaces(RegistryStore& s) {
     const std::u16string policies = CurrentVersion + u"\\Policies\\Explorer";
-    Set(s, HKCU, policies, u"NoRun", {kMultiString, Bytes({'1', 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoDrives", {kQWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoClose", {kNone, ""});
-    Set(s, HKCU, CurrentVersion + u"\\Explorer", u"link", {kBinary, Bytes({0x1E, 0, 0, 0})});
-    Set(s, HKCU, u"Control Panel\\Desktop", u"FontSmoothing", Text(u"2", kExpandString));
+    Set(s, HKCU, policies, u"NoRun", {MultiString, Bytes({'1', 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, u"NoDrives", {QWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, u"NoClose", {None, ""});
+    Set(s, HKCU, CurrentVersion + u"\\Explorer", u"link", {Binary, Bytes({0x1E, 0, 0, 0})});
+    Set(s, HKCU, u"Control Panel\\Desktop", u"FontSmoothing", Text(u"2", ExpandString));
     Set(s, HKCR, u"CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}\\ShellFolder", u"Attributes",
-        {kBinary, Bytes({0x40, 0x01, 0x00, 0x20})});
+        {Binary, Bytes({0x40, 0x01, 0x00, 0x20})});
     Set(s, HKCR, u"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}", u"InfoTip",
         Text(u"\u041c\u043e\u0439 \u043a\u043e\u043c\u043f"));
     Set(s, HKCR, u".bmp", u"", Text(u"Paint.Picture"));
     Set(s, HKLM, CurrentVersion, u"RegisteredOwner", Text(u"\u0141ucja \u017b\u00f3\u0142w"));
-    Set(s, HKLM, CurrentVersion, u"RegDone", {kDWord, Bytes({1, 0, 0, 0})});
+    Set(s, HKLM, CurrentVersion, u"RegDone", {DWord, Bytes({1, 0, 0, 0})});
     Set(s, HKLM, u"Software\\SRVT\\SRVT", u"Password", Text(u"tajne"));
     SetOddValues(s, HKLM, u"Software\\SRVT\\SRVT\\Ustawienia");
 }
