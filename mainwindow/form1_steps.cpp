@@ -1,7 +1,7 @@
 // The steps the parts of the main window add to Read and Apply.
 #include "mainwindow/form1.h"
 
-#include "app/password_option.h"
+#include "app/password/password_option.h"
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
 #include "programs/installed_programs.h"
