@@ -1,5 +1,7 @@
 #include "platform/text_codec.h"
 
+#include "platform/utf.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -30,30 +32,8 @@ constexpr std::array<char16_t, 128> UpperHalf = {
 
 constexpr char Unmappable = '?';
 
-char32_t Decode(unsigned char byte) {
-    return byte < 0x80 ? byte : UpperHalf[byte - 0x80];
-}
-
 char Encode(char32_t code) {
-    if (code < 0x80)
-        return static_cast<char>(code);
-    auto found = std::find(UpperHalf.begin(), UpperHalf.end(), code);
-    if (found == UpperHalf.end())
-        return Unmappable;
-    return static_cast<char>(0x80 + (found - UpperHalf.begin()));
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    return static_cast<char>(Cp1250Byte(code).value_or(Unmappable));
 }
 
 bool IsContinuation(unsigned char byte) {
@@ -79,6 +59,19 @@ Utf8Sequence ReadLead(unsigned char lead) {
 }
 
 } // namespace
+
+char16_t Cp1250Char(unsigned char byte) {
+    return byte < 0x80 ? byte : UpperHalf[byte - 0x80];
+}
+
+std::optional<unsigned char> Cp1250Byte(char32_t code) {
+    if (code < 0x80)
+        return static_cast<unsigned char>(code);
+    auto found = std::find(UpperHalf.begin(), UpperHalf.end(), code);
+    if (found == UpperHalf.end())
+        return std::nullopt;
+    return static_cast<unsigned char>(0x80 + (found - UpperHalf.begin()));
+}
 
 std::string Utf8ToCp1250(std::string_view utf8) {
     std::string out;
@@ -111,7 +104,7 @@ std::string Cp1250ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
     for (char c : text)
-        AppendUtf8(out, Decode(static_cast<unsigned char>(c)));
+        AppendUtf8(out, Cp1250Char(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -119,7 +112,7 @@ std::u16string Cp1250ToUtf16(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (char c : text)
-        out += static_cast<char16_t>(Decode(static_cast<unsigned char>(c)));
+        out += Cp1250Char(static_cast<unsigned char>(c));
     return out;
 }
 
