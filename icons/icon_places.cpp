@@ -30,6 +30,10 @@ std::string ClassIconKey(const IconSlot& slot) {
     return std::string(slot.classKey) + "\\" + DefaultIcon;
 }
 
+std::string MachineClassIconKey(const IconSlot& slot) {
+    return "Software\\Classes\\" + ClassIconKey(slot);
+}
+
 std::string ShellIconsValueName(const IconSlot& slot) {
     return IntToStr(slot.shellIconIndex);
 }

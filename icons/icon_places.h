@@ -15,6 +15,9 @@ inline const std::string ShellIconsKey =
 // The per-user class key, below HKEY_CURRENT_USER.
 std::string PerUserClassKey(const IconSlot& slot);
 std::string ClassIconKey(const IconSlot& slot);
+// The machine's own copy of the class icon key, below HKEY_LOCAL_MACHINE: what
+// HKEY_CLASSES_ROOT shows when the user has no copy of it.
+std::string MachineClassIconKey(const IconSlot& slot);
 std::string ShellIconsValueName(const IconSlot& slot);
 
 // The location the registry configures for a slot: the first of its places, in the order

@@ -15,17 +15,18 @@ void ShellIcons::WriteSlotIcon(RegistryStore& store, const IconSlot& slot) {
     const std::string& location = IconLocations.at(slot.position);
     TRegistry registry(store);
     if (HasClassIcon(slot)) {
-        // The per-user copy goes first: while it exists, Windows sends writes through
-        // HKEY_CLASSES_ROOT to it, and deleting it afterwards would lose the new icon.
-        registry.SetRootKey(RootKey::CurrentUser);
-        if (registry.OpenKey(PerUserClassKey(slot), false)) {
-            registry.DeleteKey(PerUserClassKey(slot) + "\\DefaultIcon");
-            registry.CloseKey();
-        }
-        registry.SetRootKey(RootKey::ClassesRoot);
-        if (registry.OpenKey(ClassIconKey(slot), true)) {
+        // Written to the machine's key itself: through HKEY_CLASSES_ROOT, Windows would put
+        // it in the per-user copy while that exists. The copy goes only once the icon is
+        // written, so a refused write leaves the user's own icon in place.
+        registry.SetRootKey(RootKey::LocalMachine);
+        if (registry.OpenKey(MachineClassIconKey(slot), true)) {
             registry.WriteString(slot.valueName, location);
             registry.CloseKey();
+            registry.SetRootKey(RootKey::CurrentUser);
+            if (registry.OpenKey(PerUserClassKey(slot), false)) {
+                registry.DeleteKey(PerUserClassKey(slot) + "\\DefaultIcon");
+                registry.CloseKey();
+            }
         }
     }
     if (HasShellIconsEntry(slot)) {

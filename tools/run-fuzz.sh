@@ -5,6 +5,9 @@
 # build/fuzz/corpus/<target>/; with FUZZ_MERGE=1 the ones that reach new code are merged
 # into the committed corpus afterwards, cut to 1 KiB so that it stays small (the seeds are
 # replayed whole from where they live). A crash ends the run with its input in build/fuzz/.
+# With --replay (what `make test` runs) it builds the same targets and only runs each
+# committed input and seed through them once, failing when a target does not build or an
+# input crashes it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${FUZZ_RUNS:-200000}
@@ -12,6 +15,9 @@ tools/install-deps.sh clang libclang-rt-dev
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSORVANTO_FUZZ=ON >/dev/null
 cmake --build build/fuzz --target fuzz_targets
+if [[ ${1:-} == --replay ]]; then
+    exec ctest --test-dir build/fuzz -R '^Fuzz\.' --no-tests=error --output-on-failure
+fi
 for exe in build/fuzz/*_fuzz; do
     name=$(basename "$exe" _fuzz)
     work=build/fuzz/corpus/$name

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the native ones under the sanitizers, then the Windows ones under Wine on
-# a throwaway prefix and a private X display. Fails when any test fails.
+# Runs every test: the native ones under the sanitizers, the fuzz targets built with clang's
+# libFuzzer over their corpora, then the Windows ones under Wine on a throwaway prefix and a
+# private X display. Fails when any test fails or the fuzz targets do not build.
 set -uo pipefail
 native=$1 win64=$2
 cd "$(dirname "$0")/.."
@@ -9,6 +10,10 @@ source tools/wine-session.sh
 echo "== Native tests"
 ctest --test-dir "$native" --output-on-failure -j2
 native_status=$?
+
+echo "== Fuzz targets under libFuzzer"
+tools/run-fuzz.sh --replay
+fuzz_status=$?
 
 echo "== Windows tests under Wine"
 wine_session_start "$PWD/build/wine-test" headless
@@ -23,4 +28,4 @@ if ((win_status != 0)); then
     win_status=$?
 fi
 
-((native_status == 0 && win_status == 0))
+((native_status == 0 && fuzz_status == 0 && win_status == 0))

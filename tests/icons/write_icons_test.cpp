@@ -117,8 +117,8 @@ TEST_F(WriteIconsTest, UnmarkedSlotsWriteNothing) {
 }
 
 // While a per-user DefaultIcon key exists, Windows sends writes through HKEY_CLASSES_ROOT
-// into it: it must be gone before the class icon is written.
-TEST_F(WriteIconsTest, ThePerUserIconGoesBeforeTheClassIconIsWritten) {
+// into it: the class icon goes to the machine's key itself, and the per-user key after it.
+TEST_F(WriteIconsTest, TheClassIconGoesToTheMachinesKeyBeforeThePerUserIconIsDeleted) {
     Put(HKCU, PerUser(RecycleBin) + "\\DefaultIcon", "empty", Sz("C:\\e.ico,0"));
     RestoreDefault(4);
     recording.log.clear();
@@ -127,12 +127,15 @@ TEST_F(WriteIconsTest, ThePerUserIconGoesBeforeTheClassIconIsWritten) {
     auto at = [&](const std::string& line) {
         return std::find(log.begin(), log.end(), line) - log.begin();
     };
+    auto written =
+        at("create " + KeyLine(HKLM, "Software\\Classes\\" + RecycleBin + "\\DefaultIcon"));
     auto deleted = at("delete key " + KeyLine(HKCU, PerUser(RecycleBin) + "\\DefaultIcon"));
-    auto written = at("create " + KeyLine(HKCR, RecycleBin + "\\DefaultIcon"));
-    ASSERT_LT(deleted, static_cast<long>(log.size()));
     ASSERT_LT(written, static_cast<long>(log.size()));
-    EXPECT_LT(deleted, written);
+    ASSERT_LT(deleted, static_cast<long>(log.size()));
     EXPECT_EQ(log.at(written + 1), "set empty");
+    EXPECT_LT(written, deleted);
+    EXPECT_EQ(at("create " + KeyLine(HKCR, RecycleBin + "\\DefaultIcon")),
+              static_cast<long>(log.size()));
 }
 
 TEST_F(WriteIconsTest, AKeyThatCannotBeCreatedSkipsThatWriteSilently) {
@@ -153,6 +156,22 @@ TEST_F(WriteIconsTest, ARefusedIconWriteStopsApplyWithItsError) {
     EXPECT_EQ(platform.messageBoxes.shown[0].text, "Failed to set data for '3'");
     EXPECT_TRUE(SlotMarked(9));
     EXPECT_TRUE(platform.shell.notifications.empty());
+}
+
+// A class key the user may not write (one Windows' installer owns, or the machine's for a
+// standard user) stops Apply with its error, and the user's own icon of the class stays.
+TEST_F(WriteIconsTest, ARefusedClassIconWriteKeepsThePerUserIcon) {
+    Put(HKCR, MyComputer + "\\DefaultIcon", "", Sz("machine.dll,1"));
+    Put(HKCU, PerUser(MyComputer) + "\\DefaultIcon", "", Sz("C:\\mine.ico,0"));
+    RestoreDefault(0);
+    platform.registry.RefuseWritesUnder(HKCR, MyComputer + "\\DefaultIcon");
+    Apply();
+    ASSERT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(platform.messageBoxes.shown[0].text, "Failed to set data for ''");
+    EXPECT_EQ(platform.registry.Get(HKCU, PerUser(MyComputer) + "\\DefaultIcon", ""),
+              Sz("C:\\mine.ico,0"));
+    EXPECT_EQ(platform.registry.Get(HKCR, MyComputer + "\\DefaultIcon", ""), Sz("machine.dll,1"));
+    EXPECT_TRUE(SlotMarked(0));
 }
 
 } // namespace
