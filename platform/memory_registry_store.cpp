@@ -1,7 +1,7 @@
 #include "platform/memory_registry_store.h"
 
+#include "platform/registry_name_case.h"
 #include "platform/registry_view.h"
-#include "platform/text_case.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ struct MemoryRegistryStore::Node {
 
     auto FindChild(const std::string& childName) {
         return std::find_if(children.begin(), children.end(), [&](const auto& child) {
-            return SameTextIgnoringCase(child->name, childName);
+            return SameRegistryName(child->name, childName);
         });
     }
     std::shared_ptr<Node> Child(const std::string& childName) {
@@ -30,7 +30,7 @@ struct MemoryRegistryStore::Node {
     }
     auto FindValue(const std::string& valueName) {
         return std::find_if(values.begin(), values.end(), [&](const auto& value) {
-            return SameTextIgnoringCase(value.first, valueName);
+            return SameRegistryName(value.first, valueName);
         });
     }
     void SetValue(const std::string& valueName, const ExactValue& value) {
@@ -126,7 +126,7 @@ bool MemoryRegistryStore::IsRefused(const Location& location) const {
     return std::any_of(refused_.begin(), refused_.end(), [&](const Location& refused) {
         return refused.root == location.root && refused.parts.size() <= location.parts.size() &&
                std::equal(refused.parts.begin(), refused.parts.end(), location.parts.begin(),
-                          [](const auto& a, const auto& b) { return SameTextIgnoringCase(a, b); });
+                          [](const auto& a, const auto& b) { return SameRegistryName(a, b); });
     });
 }
 

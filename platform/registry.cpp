@@ -1,8 +1,8 @@
 #include "platform/registry.h"
 
 #include "platform/exceptions.h"
+#include "platform/registry_name_case.h"
 #include "platform/string_list.h"
-#include "platform/text_case.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,9 +20,9 @@ std::string RelativePath(const std::string& path) {
 bool IsAtOrBelow(const std::string& path, const std::string& ancestor) {
     for (std::size_t end = path.find('\\'); end != std::string::npos;
          end = path.find('\\', end + 1))
-        if (SameTextIgnoringCase(std::string_view(path).substr(0, end), ancestor))
+        if (SameRegistryName(std::string_view(path).substr(0, end), ancestor))
             return true;
-    return SameTextIgnoringCase(path, ancestor);
+    return SameRegistryName(path, ancestor);
 }
 
 bool IsText(RegistryType type) {

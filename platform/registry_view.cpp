@@ -1,6 +1,6 @@
 #include "platform/registry_view.h"
 
-#include "platform/text_case.h"
+#include "platform/registry_name_case.h"
 
 #include <algorithm>
 
@@ -20,10 +20,10 @@ std::vector<std::string> SplitRegistryPath(std::string_view path) {
 
 bool KeptApart(RootKey root, RegistryView view, const std::vector<std::string>& parts) {
     if (view != RegistryView::Bits32 || root != RootKey::LocalMachine || parts.empty() ||
-        !SameTextIgnoringCase(parts[0], "Software"))
+        !SameRegistryName(parts[0], "Software"))
         return false;
-    return parts.size() == 1 || !(SameTextIgnoringCase(parts[1], "Classes") ||
-                                  SameTextIgnoringCase(parts[1], "WOW6432Node"));
+    return parts.size() == 1 ||
+           !(SameRegistryName(parts[1], "Classes") || SameRegistryName(parts[1], "WOW6432Node"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "undo/key_place.h"
 
+#include "platform/registry_name_case.h"
 #include "platform/registry_view.h"
-#include "platform/text_case.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ std::string KeyPlace::FullName() const {
 std::string KeyPlace::Identity() const {
     std::string identity(1, static_cast<char>('0' + static_cast<int>(root)));
     for (const std::string& part : parts)
-        identity += '\\' + UpperCase(part);
+        identity += '\\' + RegistryUpperCase(part);
     return identity;
 }
 
@@ -65,5 +65,5 @@ KeyPlace KeyPlace::Child(const std::string& name) const {
 bool KeyPlace::IsAtOrBelow(const KeyPlace& ancestor) const {
     return root == ancestor.root && ancestor.parts.size() <= parts.size() &&
            std::equal(ancestor.parts.begin(), ancestor.parts.end(), parts.begin(),
-                      [](const auto& a, const auto& b) { return SameTextIgnoringCase(a, b); });
+                      [](const auto& a, const auto& b) { return SameRegistryName(a, b); });
 }

@@ -1,6 +1,6 @@
 #include "undo/prior_state.h"
 
-#include "platform/text_case.h"
+#include "platform/registry_name_case.h"
 #include "undo/real_keys.h"
 #include "undo/rehearsal_store.h"
 
@@ -29,7 +29,7 @@ KeyPlace AsSpelled(const KeyPlace& place, RealKeys& registry) {
     KeyPlace spelled = place;
     if (RegistryKey* parent = registry.Find(place.Parent()))
         for (const std::string& name : parent->SubKeyNames())
-            if (SameTextIgnoringCase(name, place.parts.back()))
+            if (SameRegistryName(name, place.parts.back()))
                 spelled.parts.back() = name;
     return spelled;
 }
@@ -71,7 +71,7 @@ void AppendValues(const RehearsalRecord& record, const std::vector<KeyPlace>& tr
         std::vector<RegValueLine>& lines = blocks[at->second].values;
         bool noted =
             std::any_of(lines.begin(), lines.end(), [&name = name](const RegValueLine& line) {
-                return SameTextIgnoringCase(line.name, name);
+                return SameRegistryName(line.name, name);
             });
         if (!noted)
             lines.push_back({name, key->QueryExact(name)});

@@ -1,6 +1,6 @@
 #include "undo/rehearsal_store.h"
 
-#include "platform/text_case.h"
+#include "platform/registry_name_case.h"
 #include "undo/real_keys.h"
 
 #include <algorithm>
@@ -14,12 +14,12 @@ enum class Presence { AsInRegistry, Created, Deleted };
 
 template <class List> auto FindNamed(List& list, const std::string& name) {
     return std::find_if(list.begin(), list.end(),
-                        [&](const auto& entry) { return SameTextIgnoringCase(entry.first, name); });
+                        [&](const auto& entry) { return SameRegistryName(entry.first, name); });
 }
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& n) { return SameTextIgnoringCase(n, name); });
+                       [&](const std::string& n) { return SameRegistryName(n, name); });
 }
 
 } // namespace

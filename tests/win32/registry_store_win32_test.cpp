@@ -1,7 +1,7 @@
 // How the Win32 store meets the registry's own encoding: UTF-16 strings with their NUL, and
 // values written by other programs.
 #include "platform/registry.h"
-#include "platform/text_case.h"
+#include "platform/registry_name_case.h"
 #include "platform/win32/registry_key_handle.h"
 #include "platform/win32/registry_store.h"
 
@@ -108,7 +108,7 @@ TEST_F(Win32RegistryStoreTest, LetterCaseIsFoldedAsTheMemoryStoreFoldsIt) {
             ASSERT_EQ(RegCreateKeyExW(key_.get(), name, 0, nullptr, 0, KEY_READ, nullptr, key.out(),
                                       &disposition),
                       ERROR_SUCCESS);
-            bool earlier = !folded.insert(UpperCaseOf(static_cast<char32_t>(unit))).second;
+            bool earlier = !folded.insert(RegistryUpperCaseOf(static_cast<char32_t>(unit))).second;
             EXPECT_EQ(disposition == REG_OPENED_EXISTING_KEY, earlier) << std::hex << unit;
         }
 }
