@@ -2,7 +2,6 @@
 
 #include "platform/registry_name_case.h"
 #include "platform/registry_view.h"
-#include "platform/text_codec.h"
 
 #include <algorithm>
 
@@ -15,26 +14,26 @@ const char* RootName(RootKey root) {
 } // namespace
 
 struct MemoryRegistryStore::Node {
-    std::u16string name;
+    std::string name;
     std::vector<std::shared_ptr<Node>> children;
-    std::vector<std::pair<std::u16string, ExactValue>> values;
+    std::vector<std::pair<std::string, ExactValue>> values;
     bool deleted = false;
 
-    auto FindChild(const std::u16string& childName) {
+    auto FindChild(const std::string& childName) {
         return std::find_if(children.begin(), children.end(), [&](const auto& child) {
             return SameRegistryName(child->name, childName);
         });
     }
-    std::shared_ptr<Node> Child(const std::u16string& childName) {
+    std::shared_ptr<Node> Child(const std::string& childName) {
         auto found = FindChild(childName);
         return found == children.end() ? nullptr : *found;
     }
-    auto FindValue(const std::u16string& valueName) {
+    auto FindValue(const std::string& valueName) {
         return std::find_if(values.begin(), values.end(), [&](const auto& value) {
             return SameRegistryName(value.first, valueName);
         });
     }
-    void SetValue(const std::u16string& valueName, const ExactValue& value) {
+    void SetValue(const std::string& valueName, const ExactValue& value) {
         auto found = FindValue(valueName);
         if (found == values.end())
             values.emplace_back(valueName, value);
@@ -51,10 +50,9 @@ struct MemoryRegistryStore::Node {
     }
     void Dump(const std::string& path, RegistrySnapshot& snapshot) const {
         for (const auto& [valueName, value] : values)
-            snapshot.values.emplace(std::pair{path, Utf16ToCp1250(valueName)},
-                                    RegistryValue::FromExact(value));
+            snapshot.values.emplace(std::pair{path, valueName}, RegistryValue::FromExact(value));
         for (const auto& child : children) {
-            std::string childPath = path + '\\' + Utf16ToCp1250(child->name);
+            std::string childPath = path + '\\' + child->name;
             snapshot.keys.insert(childPath);
             child->Dump(childPath, snapshot);
         }
@@ -67,33 +65,33 @@ public:
                       std::shared_ptr<MemoryRegistryStore::Node> node)
         : store_(store), location_(std::move(location)), node_(std::move(node)) {}
 
-    std::optional<ExactValue> QueryExact(const std::u16string& name) override {
+    std::optional<ExactValue> QueryExact(const std::string& name) override {
         auto found = node_->FindValue(name);
         if (found == node_->values.end())
             return std::nullopt;
         return found->second;
     }
-    bool SetExact(const std::u16string& name, const ExactValue& value) override {
+    bool SetExact(const std::string& name, const ExactValue& value) override {
         if (node_->deleted || store_.IsRefused(location_))
             return false;
         node_->SetValue(name, value);
         return true;
     }
-    bool DeleteValueExact(const std::u16string& name) override {
+    bool DeleteValue(const std::string& name) override {
         auto found = node_->FindValue(name);
         if (found == node_->values.end() || store_.IsRefused(location_))
             return false;
         node_->values.erase(found);
         return true;
     }
-    std::vector<std::u16string> SubKeyNamesExact() override {
-        std::vector<std::u16string> names;
+    std::vector<std::string> SubKeyNames() override {
+        std::vector<std::string> names;
         for (const auto& child : node_->children)
             names.push_back(child->name);
         return names;
     }
-    std::vector<std::u16string> ValueNamesExact() override {
-        std::vector<std::u16string> names;
+    std::vector<std::string> ValueNames() override {
+        std::vector<std::string> names;
         for (const auto& value : node_->values)
             names.push_back(value.first);
         return names;
@@ -115,12 +113,12 @@ const std::shared_ptr<MemoryRegistryStore::Node>& MemoryRegistryStore::Root(Root
 }
 
 MemoryRegistryStore::Location MemoryRegistryStore::Locate(RootKey root, RegistryView view,
-                                                          const std::u16string& path) const {
-    std::vector<std::u16string> parts = PartsIn64BitView(root, view, path);
+                                                          const std::string& path) const {
+    std::vector<std::string> parts = PartsIn64BitView(root, view, path);
     if (root != RootKey::ClassesRoot)
         return {root, std::move(parts)};
     // Wine's HKEY_CLASSES_ROOT is this key and nothing else.
-    parts.insert(parts.begin(), {u"Software", u"Classes"});
+    parts.insert(parts.begin(), {"Software", "Classes"});
     return {RootKey::LocalMachine, std::move(parts)};
 }
 
@@ -135,7 +133,7 @@ bool MemoryRegistryStore::IsRefused(const Location& location) const {
 std::shared_ptr<MemoryRegistryStore::Node>
 MemoryRegistryStore::Find(const Location& location) const {
     std::shared_ptr<Node> node = Root(location.root);
-    for (const std::u16string& part : location.parts) {
+    for (const std::string& part : location.parts) {
         node = node->Child(part);
         if (!node)
             return nullptr;
@@ -145,7 +143,7 @@ MemoryRegistryStore::Find(const Location& location) const {
 
 std::shared_ptr<MemoryRegistryStore::Node> MemoryRegistryStore::Create(const Location& location) {
     std::shared_ptr<Node> node = Root(location.root);
-    for (const std::u16string& part : location.parts) {
+    for (const std::string& part : location.parts) {
         std::shared_ptr<Node> child = node->Child(part);
         if (!child) {
             child = std::make_shared<Node>();
@@ -157,14 +155,12 @@ std::shared_ptr<MemoryRegistryStore::Node> MemoryRegistryStore::Create(const Loc
     return node;
 }
 
-bool MemoryRegistryStore::KeyExistsExact(RootKey root, RegistryView view,
-                                         const std::u16string& path) {
+bool MemoryRegistryStore::KeyExistsIn(RootKey root, RegistryView view, const std::string& path) {
     return Find(Locate(root, view, path)) != nullptr;
 }
 
-std::unique_ptr<RegistryKey> MemoryRegistryStore::OpenKeyExact(RootKey root, RegistryView view,
-                                                               const std::u16string& path,
-                                                               bool create) {
+std::unique_ptr<RegistryKey> MemoryRegistryStore::OpenKeyIn(RootKey root, RegistryView view,
+                                                            const std::string& path, bool create) {
     Location location = Locate(root, view, path);
     std::shared_ptr<Node> node = Find(location);
     // A refused path below an existing key may still hold missing parents; checking the full
@@ -176,8 +172,7 @@ std::unique_ptr<RegistryKey> MemoryRegistryStore::OpenKeyExact(RootKey root, Reg
     return std::make_unique<MemoryRegistryKey>(*this, std::move(location), std::move(node));
 }
 
-bool MemoryRegistryStore::DeleteKeyExact(RootKey root, RegistryView view,
-                                         const std::u16string& path) {
+bool MemoryRegistryStore::DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) {
     Location location = Locate(root, view, path);
     if (location.parts.empty())
         return false;
@@ -195,13 +190,12 @@ bool MemoryRegistryStore::DeleteKeyExact(RootKey root, RegistryView view,
 }
 
 void MemoryRegistryStore::RefuseWritesUnder(RootKey root, const std::string& path) {
-    refused_.push_back(Locate(root, RegistryView::Bits64, Cp1250ToUtf16(path)));
+    refused_.push_back(Locate(root, RegistryView::Bits64, path));
 }
 
 void MemoryRegistryStore::Put(RootKey root, const std::string& path, const std::string& name,
                               const RegistryValue& value) {
-    Create(Locate(root, RegistryView::Bits64, Cp1250ToUtf16(path)))
-        ->SetValue(Cp1250ToUtf16(name), value.Exact());
+    Create(Locate(root, RegistryView::Bits64, path))->SetValue(name, value.Exact());
 }
 
 std::optional<RegistryValue> MemoryRegistryStore::Get(RootKey root, const std::string& path,

@@ -1,6 +1,6 @@
 #pragma once
 // A registry held in memory: the store the native tests run the program on. It behaves as
-// the registry of a Wine prefix does: names are UTF-16 and ignore letter case, values keep
+// the registry of a Wine prefix does: names ignore letter case in every script, values keep
 // their exact type code and bytes, HKEY_CLASSES_ROOT is HKEY_LOCAL_MACHINE\Software\Classes,
 // and the 32-bit view finds its keys where PathIn64BitView says they live. Sub-keys and
 // values are listed in creation order.
@@ -15,8 +15,8 @@
 
 // The whole store as comparable data, so a test can tell whether an operation wrote
 // anything it should not have. Keys read "HKEY_CURRENT_USER\Software\Name" in their
-// created case; values are keyed by (key, value name). Names and values are shown as the
-// program sees them, in Windows-1250.
+// created case; values are keyed by (key, value name). Values are shown as the program sees
+// them.
 struct RegistrySnapshot {
     std::set<std::string> keys;
     std::map<std::pair<std::string, std::string>, RegistryValue> values;
@@ -30,10 +30,10 @@ public:
     MemoryRegistryStore(const MemoryRegistryStore&) = delete;
     MemoryRegistryStore& operator=(const MemoryRegistryStore&) = delete;
 
-    bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) override;
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                              const std::u16string& path, bool create) override;
-    bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) override;
+    bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) override;
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view, const std::string& path,
+                                           bool create) override;
+    bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) override;
 
     // From now on, creating keys and setting or deleting values at or below `path` fail
     // (the key need not exist yet). Deleting the key itself still works, as under Wine.
@@ -52,10 +52,10 @@ private:
     // A key's place: the root it really lives under and its path components as written.
     struct Location {
         RootKey root;
-        std::vector<std::u16string> parts;
+        std::vector<std::string> parts;
     };
 
-    Location Locate(RootKey root, RegistryView view, const std::u16string& path) const;
+    Location Locate(RootKey root, RegistryView view, const std::string& path) const;
     bool IsRefused(const Location& location) const;
     std::shared_ptr<Node> Find(const Location& location) const;
     std::shared_ptr<Node> Create(const Location& location);

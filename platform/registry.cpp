@@ -3,7 +3,6 @@
 #include "platform/exceptions.h"
 #include "platform/registry_name_case.h"
 #include "platform/string_list.h"
-#include "platform/text_codec.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,14 +11,18 @@
 namespace {
 
 // Paths are relative to the root whether or not they start with a backslash.
-std::u16string RelativePath(const std::u16string& path) {
-    return !path.empty() && path.front() == u'\\' ? path.substr(1) : path;
+std::string RelativePath(const std::string& path) {
+    return !path.empty() && path.front() == '\\' ? path.substr(1) : path;
 }
 
-bool IsAtOrBelow(const std::u16string& path, const std::u16string& ancestor) {
-    return SameRegistryName(path, ancestor) ||
-           (path.size() > ancestor.size() && path[ancestor.size()] == u'\\' &&
-            SameRegistryName(std::u16string_view(path).substr(0, ancestor.size()), ancestor));
+// A name's upper case may be longer or shorter in UTF-8, so the cut is looked for by
+// character, at each backslash of the path.
+bool IsAtOrBelow(const std::string& path, const std::string& ancestor) {
+    for (std::size_t end = path.find('\\'); end != std::string::npos;
+         end = path.find('\\', end + 1))
+        if (SameRegistryName(std::string_view(path).substr(0, end), ancestor))
+            return true;
+    return SameRegistryName(path, ancestor);
 }
 
 bool IsText(RegistryType type) {
@@ -52,21 +55,13 @@ void TRegistry::SetView(RegistryView view) {
 }
 
 bool TRegistry::KeyExists(const std::string& path) {
-    return KeyExists(Cp1250ToUtf16(path));
-}
-
-bool TRegistry::KeyExists(const std::u16string& path) {
-    return store_.KeyExistsExact(root_, view_, RelativePath(path));
+    return store_.KeyExistsIn(root_, view_, RelativePath(path));
 }
 
 bool TRegistry::OpenKey(const std::string& path, bool canCreate) {
-    return OpenKey(Cp1250ToUtf16(path), canCreate);
-}
-
-bool TRegistry::OpenKey(const std::u16string& path, bool canCreate) {
     CloseKey();
-    std::u16string relative = RelativePath(path);
-    key_ = store_.OpenKeyExact(root_, view_, relative, canCreate);
+    std::string relative = RelativePath(path);
+    key_ = store_.OpenKeyIn(root_, view_, relative, canCreate);
     if (key_)
         currentPath_ = std::move(relative);
     return key_ != nullptr;
@@ -79,10 +74,10 @@ void TRegistry::CloseKey() {
 }
 
 std::string TRegistry::CurrentPath() const {
-    return Utf16ToCp1250(currentPath_);
+    return currentPath_;
 }
 
-const std::optional<ExactValue>& TRegistry::Query(const std::u16string& name) {
+const std::optional<ExactValue>& TRegistry::QueryExact(const std::string& name) {
     if (queriedName_ != name) {
         // With no key open, no value exists.
         queried_ = key_ ? key_->QueryExact(name) : std::nullopt;
@@ -92,7 +87,7 @@ const std::optional<ExactValue>& TRegistry::Query(const std::u16string& name) {
 }
 
 std::optional<RegistryValue> TRegistry::Query(const std::string& name) {
-    const auto& value = Query(Cp1250ToUtf16(name));
+    const auto& value = QueryExact(name);
     if (!value)
         return std::nullopt;
     return RegistryValue::FromExact(*value);
@@ -104,7 +99,7 @@ void TRegistry::ForgetQueried() {
 }
 
 bool TRegistry::ValueExists(const std::string& name) {
-    return Query(Cp1250ToUtf16(name)).has_value();
+    return QueryExact(name).has_value();
 }
 
 TRegDataType TRegistry::GetDataType(const std::string& name) {
@@ -161,32 +156,31 @@ int TRegistry::ReadBinaryData(const std::string& name, void* buffer, int size) {
     return static_cast<int>(bytes.size());
 }
 
-std::optional<ExactValue> TRegistry::ReadExact(const std::u16string& name) {
-    return Query(name);
+std::optional<ExactValue> TRegistry::ReadExact(const std::string& name) {
+    return QueryExact(name);
 }
 
-void TRegistry::WriteExact(const std::u16string& name, const ExactValue& value) {
+void TRegistry::WriteExact(const std::string& name, const ExactValue& value) {
     ForgetQueried();
     if (!key_ || !key_->SetExact(name, value))
-        Raise("Failed to set data for", Utf16ToCp1250(name));
+        Raise("Failed to set data for", name);
 }
 
 void TRegistry::WriteInteger(const std::string& name, int value) {
-    WriteExact(Cp1250ToUtf16(name),
-               RegistryValue::DWord(static_cast<std::uint32_t>(value)).Exact());
+    WriteExact(name, RegistryValue::DWord(static_cast<std::uint32_t>(value)).Exact());
 }
 
 void TRegistry::WriteString(const std::string& name, const std::string& value) {
-    WriteExact(Cp1250ToUtf16(name), RegistryValue::String(value).Exact());
+    WriteExact(name, RegistryValue::String(value).Exact());
 }
 
 void TRegistry::WriteExpandString(const std::string& name, const std::string& value) {
-    WriteExact(Cp1250ToUtf16(name), RegistryValue::ExpandString(value).Exact());
+    WriteExact(name, RegistryValue::ExpandString(value).Exact());
 }
 
 void TRegistry::WriteBinaryData(const std::string& name, const void* buffer, int size) {
     const char* bytes = static_cast<const char*>(buffer);
-    WriteExact(Cp1250ToUtf16(name),
+    WriteExact(name,
                RegistryValue::Binary(size > 0 ? std::string(bytes, bytes + size) : "").Exact());
 }
 
@@ -196,18 +190,14 @@ bool TRegistry::DeleteValue(const std::string& name) {
 }
 
 bool TRegistry::DeleteKey(const std::string& path) {
-    return DeleteKey(Cp1250ToUtf16(path));
-}
-
-bool TRegistry::DeleteKey(const std::u16string& path) {
-    std::u16string relative = RelativePath(path);
+    std::string relative = RelativePath(path);
     // Deleting the whole root is never what a caller means.
     if (relative.empty())
         return false;
     ForgetQueried();
     if (key_ && IsAtOrBelow(currentPath_, relative))
         CloseKey();
-    return store_.DeleteKeyExact(root_, view_, relative);
+    return store_.DeleteKeyIn(root_, view_, relative);
 }
 
 void TRegistry::GetKeyNames(TStringList& list) {
@@ -218,10 +208,10 @@ void TRegistry::GetKeyNames(TStringList& list) {
         list.Add(name);
 }
 
-void TRegistry::GetKeyNames(std::vector<std::u16string>& names) {
-    names = key_ ? key_->SubKeyNamesExact() : std::vector<std::u16string>{};
+void TRegistry::GetKeyNames(std::vector<std::string>& names) {
+    names = key_ ? key_->SubKeyNames() : std::vector<std::string>{};
 }
 
-void TRegistry::GetValueNames(std::vector<std::u16string>& names) {
-    names = key_ ? key_->ValueNamesExact() : std::vector<std::u16string>{};
+void TRegistry::GetValueNames(std::vector<std::string>& names) {
+    names = key_ ? key_->ValueNames() : std::vector<std::string>{};
 }

@@ -1,8 +1,7 @@
 #pragma once
 // TRegistry: the accessor the program uses. One key open at a time; opening another closes
-// the first. Key paths are relative to the root key, in the accessor's view. Paths and names
-// are Windows-1250 text, or UTF-16 exactly as the registry holds them for the few callers
-// that must reach names the code page cannot hold.
+// the first. Key paths are relative to the root key, in the accessor's view. Paths, names and
+// strings are UTF-8 text, which spells every name the registry holds.
 #include "platform/registry_store.h"
 
 #include <memory>
@@ -29,10 +28,8 @@ public:
     RegistryView View() const { return view_; }
     void SetView(RegistryView view);
     bool KeyExists(const std::string& path);
-    bool KeyExists(const std::u16string& path);
     // Opens `path`, creating it when `canCreate`; false when it can be neither.
     bool OpenKey(const std::string& path, bool canCreate);
-    bool OpenKey(const std::u16string& path, bool canCreate);
     void CloseKey();
     bool HasCurrentKey() const { return key_ != nullptr; }
     // The open key's path as it was opened, without a leading backslash.
@@ -41,8 +38,8 @@ public:
     // Values of the open key. With no key open, nothing exists and every write fails.
     bool ValueExists(const std::string& name);
     TRegDataType GetDataType(const std::string& name);
-    // The size of the data in bytes (a string's with its terminating NUL, one byte a
-    // character); -1 when missing.
+    // The size of the data in bytes (a string's UTF-8 bytes with its terminating NUL); -1
+    // when missing.
     int GetDataSize(const std::string& name);
     // A REG_DWORD; any other value raises "Invalid data type for '%s'", a missing one
     // "Failed to get data for '%s'".
@@ -64,24 +61,23 @@ public:
     // Deletes a key of the root with everything below it; false when it did not go. The
     // open key is closed first when it is that key or lies below it.
     bool DeleteKey(const std::string& path);
-    bool DeleteKey(const std::u16string& path);
     // The names of the open key's immediate sub-keys (the list is cleared first).
     void GetKeyNames(TStringList& list);
-    void GetKeyNames(std::vector<std::u16string>& names);
+    void GetKeyNames(std::vector<std::string>& names);
     // The names of the open key's values (the list is cleared first).
-    void GetValueNames(std::vector<std::u16string>& names);
+    void GetValueNames(std::vector<std::string>& names);
 
     // A value of the open key exactly as the registry holds it; nothing when missing.
-    std::optional<ExactValue> ReadExact(const std::u16string& name);
+    std::optional<ExactValue> ReadExact(const std::string& name);
     // Stores the type code and bytes as they stand; a refused write raises "Failed to set
     // data for '%s'".
-    void WriteExact(const std::u16string& name, const ExactValue& value);
+    void WriteExact(const std::string& name, const ExactValue& value);
 
 private:
     // A value of the open key. The last one asked for is kept until the accessor writes,
     // deletes or closes, so that GetDataType followed by a read of the same value asks the
     // registry once (each ask is a round trip to the server under Wine).
-    const std::optional<ExactValue>& Query(const std::u16string& name);
+    const std::optional<ExactValue>& QueryExact(const std::string& name);
     std::optional<RegistryValue> Query(const std::string& name);
     void ForgetQueried();
 
@@ -89,7 +85,7 @@ private:
     ::RootKey root_ = ::RootKey::CurrentUser;
     RegistryView view_ = RegistryView::Bits64;
     std::unique_ptr<RegistryKey> key_;
-    std::u16string currentPath_;
-    std::optional<std::u16string> queriedName_;
+    std::string currentPath_;
+    std::optional<std::string> queriedName_;
     std::optional<ExactValue> queried_;
 };

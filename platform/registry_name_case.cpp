@@ -1,52 +1,52 @@
 #include "platform/registry_name_case.h"
 
-#include <algorithm>
+#include "platform/text_case.h"
+#include "platform/utf.h"
 
 namespace {
 
-bool IsIn(char16_t unit, char16_t first, char16_t last) {
-    return unit >= first && unit <= last;
-}
+constexpr char32_t MicroSign = 0x00B5;
+constexpr char32_t FinalSigma = 0x03C2;
 
-// The blocks where capital and small letters alternate, capital first.
-bool IsCapitalOfPair(char16_t unit) {
-    bool even = unit % 2 == 0;
-    return (IsIn(unit, 0x0100, 0x012F) && even) || (IsIn(unit, 0x0132, 0x0137) && even) ||
-           (IsIn(unit, 0x0139, 0x0148) && !even) || (IsIn(unit, 0x014A, 0x0177) && even) ||
-           (IsIn(unit, 0x0179, 0x017E) && !even);
+// What a character compares as: its capital, or for an invalid byte a value no character has.
+char32_t ComparedAs(const Utf8Char& read) {
+    constexpr char32_t InvalidBytes = 0x110000;
+    return read.valid ? RegistryUpperCaseOf(read.code) : InvalidBytes + read.code;
 }
 
 } // namespace
 
-char16_t RegistryFoldCase(char16_t unit) {
-    if (unit < 0x80)
-        return IsIn(unit, u'A', u'Z') ? unit + 0x20 : unit;
-    if ((IsIn(unit, 0x00C0, 0x00DE) && unit != 0x00D7) ||
-        (IsIn(unit, 0x0391, 0x03AB) && unit != 0x03A2) || IsIn(unit, 0x0410, 0x042F))
-        return unit + 0x20;
-    if (IsCapitalOfPair(unit))
-        return unit + 1;
-    if (IsIn(unit, 0x0400, 0x040F))
-        return unit + 0x50;
-    if (IsIn(unit, 0x0388, 0x038A))
-        return unit + 0x25;
-    if (IsIn(unit, 0x038E, 0x038F))
-        return unit + 0x3F;
-    switch (unit) {
-    case 0x0178: // Ÿ
-        return 0x00FF;
-    case 0x0386: // Ά
-        return 0x03AC;
-    case 0x038C: // Ό
-        return 0x03CC;
-    default:
-        return unit;
-    }
+char32_t RegistryUpperCaseOf(char32_t code) {
+    return code == MicroSign || code == FinalSigma ? code : UpperCaseOf(code);
 }
 
-bool SameRegistryName(std::u16string_view a, std::u16string_view b) {
+std::string RegistryUpperCase(std::string_view name) {
+    std::string upper;
+    upper.reserve(name.size());
+    for (std::size_t at = 0; at < name.size();) {
+        Utf8Char read = ReadUtf8Char(name, at);
+        if (read.valid)
+            AppendUtf8(upper, RegistryUpperCaseOf(read.code));
+        else
+            upper += name[at];
+        at += read.length;
+    }
+    return upper;
+}
+
+bool SameRegistryName(std::string_view a, std::string_view b) {
     // Most names compared are spelled alike or differ early, so folding waits for a mismatch.
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](auto x, auto y) {
-               return x == y || RegistryFoldCase(x) == RegistryFoldCase(y);
-           });
+    if (a == b)
+        return true;
+    std::size_t atA = 0;
+    std::size_t atB = 0;
+    while (atA < a.size() && atB < b.size()) {
+        Utf8Char readA = ReadUtf8Char(a, atA);
+        Utf8Char readB = ReadUtf8Char(b, atB);
+        if (ComparedAs(readA) != ComparedAs(readB))
+            return false;
+        atA += readA.length;
+        atB += readB.length;
+    }
+    return atA == a.size() && atB == b.size();
 }

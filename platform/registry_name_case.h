@@ -1,9 +1,11 @@
 #pragma once
-// Key and value names ignore letter case. The registry folds nearly all of Unicode; this
-// folds the letters of the Latin-1 and Latin Extended-A blocks, the basic Greek letters and
-// the Cyrillic block up to U+045F, which holds every Windows-1250 letter and the alphabets
-// the program meets in practice. Other units compare as they stand.
+// Key and value names ignore letter case as the registry compares them: each character
+// upper-cased on its own as for file names (text_case.h), except the micro sign and the
+// final sigma, which the registry keeps apart from capital Mu and Sigma.
+#include <string>
 #include <string_view>
 
-char16_t RegistryFoldCase(char16_t unit);
-bool SameRegistryName(std::u16string_view a, std::u16string_view b);
+char32_t RegistryUpperCaseOf(char32_t code);
+// The same name whatever its letter case; bytes that are not valid UTF-8 stay as they are.
+std::string RegistryUpperCase(std::string_view name);
+bool SameRegistryName(std::string_view a, std::string_view b);

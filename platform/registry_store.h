@@ -1,9 +1,10 @@
 #pragma once
 // The registry as a store of keys and typed values: the narrow interface that TRegistry
-// works over. A store speaks the registry's own terms: names in UTF-16 and values as a type
-// code and raw bytes. Beside them sit the Windows-1250 accessors the program uses for
-// everything else, derived from those in one place. Key and value names ignore letter case;
-// the value name "" is a key's default value.
+// works over. Names and paths are the program's UTF-8 text, which holds every name the
+// registry can (a lone surrogate included, see utf.h); values are what the registry holds, a
+// type code and raw bytes, with the typed form the program uses derived from them in one
+// place. Key and value names ignore letter case in every script; the value name "" is a
+// key's default value.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -34,10 +35,10 @@ struct ExactValue {
     std::uint32_t type = RegistryTypeCode::None;
     std::string bytes;
 
-    // A string of the given type, with its terminating NUL.
-    static ExactValue Text(std::uint32_t type, std::u16string_view text);
-    // The bytes as UTF-16 units without one terminating NUL; a last odd byte is dropped.
-    std::u16string AsText() const;
+    // A string of the given type from UTF-8 text, with its terminating NUL.
+    static ExactValue Text(std::uint32_t type, std::string_view text);
+    // The bytes as UTF-8 text without one terminating NUL; a last odd byte is dropped.
+    std::string AsText() const;
     friend bool operator==(const ExactValue&, const ExactValue&) = default;
 };
 
@@ -46,7 +47,7 @@ enum class RegistryType { String, ExpandString, DWord, Binary, Other };
 // A value as the program sees it.
 struct RegistryValue {
     RegistryType type = RegistryType::String;
-    // A string's Windows-1250 text without its terminating NUL; a DWORD's four bytes, low
+    // A string's UTF-8 text without its terminating NUL; a DWORD's four bytes, low
     // byte first; binary data as it stands.
     std::string data;
 
@@ -73,36 +74,33 @@ struct RegistryValue {
 class RegistryKey {
 public:
     virtual ~RegistryKey() = default;
-    virtual std::optional<ExactValue> QueryExact(const std::u16string& name) = 0;
+    virtual std::optional<ExactValue> QueryExact(const std::string& name) = 0;
     // False when the registry refuses the write. The bytes are stored as they stand.
-    virtual bool SetExact(const std::u16string& name, const ExactValue& value) = 0;
+    virtual bool SetExact(const std::string& name, const ExactValue& value) = 0;
     // False when there was no such value or it could not be deleted.
-    virtual bool DeleteValueExact(const std::u16string& name) = 0;
+    virtual bool DeleteValue(const std::string& name) = 0;
     // Names as they were created. Their order is the store's own: the real registry keeps
     // its own order, so callers must not rely on one.
-    virtual std::vector<std::u16string> SubKeyNamesExact() = 0;
-    virtual std::vector<std::u16string> ValueNamesExact() = 0;
+    virtual std::vector<std::string> SubKeyNames() = 0;
+    virtual std::vector<std::string> ValueNames() = 0;
 
-    // The same in Windows-1250; a name the code page cannot hold is listed with "?".
+    // The same values in the program's typed form.
     std::optional<RegistryValue> Query(const std::string& name);
     bool Set(const std::string& name, const RegistryValue& value);
-    bool DeleteValue(const std::string& name);
-    std::vector<std::string> SubKeyNames();
-    std::vector<std::string> ValueNames();
 };
 
 class RegistryStore {
 public:
     virtual ~RegistryStore() = default;
-    virtual bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) = 0;
+    virtual bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) = 0;
     // Opens a key, creating it and any missing parents when `create` is set; null when it
     // can be neither opened nor created.
-    virtual std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                                      const std::u16string& path, bool create) = 0;
+    virtual std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view,
+                                                   const std::string& path, bool create) = 0;
     // Deletes a key with everything below it; false when it did not exist or could not go.
-    virtual bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) = 0;
+    virtual bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) = 0;
 
-    // The same with a Windows-1250 path, in the 64-bit view.
+    // The same in the 64-bit view.
     bool KeyExists(RootKey root, const std::string& path);
     std::unique_ptr<RegistryKey> OpenKey(RootKey root, const std::string& path, bool create);
     bool DeleteKey(RootKey root, const std::string& path);

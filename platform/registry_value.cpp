@@ -1,11 +1,12 @@
 #include "platform/registry_store.h"
 
-#include "platform/text_codec.h"
+#include "platform/utf.h"
 
-ExactValue ExactValue::Text(std::uint32_t type, std::u16string_view text) {
+ExactValue ExactValue::Text(std::uint32_t type, std::string_view text) {
+    std::u16string units = Utf8ToUtf16(text);
     std::string bytes;
-    bytes.reserve((text.size() + 1) * 2);
-    for (char16_t unit : text) {
+    bytes.reserve((units.size() + 1) * 2);
+    for (char16_t unit : units) {
         bytes += static_cast<char>(unit & 0xFF);
         bytes += static_cast<char>(unit >> 8);
     }
@@ -13,7 +14,7 @@ ExactValue ExactValue::Text(std::uint32_t type, std::u16string_view text) {
     return {type, std::move(bytes)};
 }
 
-std::u16string ExactValue::AsText() const {
+std::string ExactValue::AsText() const {
     std::u16string text;
     text.reserve(bytes.size() / 2);
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
@@ -21,7 +22,7 @@ std::u16string ExactValue::AsText() const {
                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
     if (!text.empty() && text.back() == u'\0')
         text.pop_back();
-    return text;
+    return Utf16ToUtf8(text);
 }
 
 RegistryValue RegistryValue::DWord(std::uint32_t value) {
@@ -34,9 +35,9 @@ RegistryValue RegistryValue::DWord(std::uint32_t value) {
 RegistryValue RegistryValue::FromExact(const ExactValue& value) {
     switch (value.type) {
     case RegistryTypeCode::String:
-        return String(Utf16ToCp1250(value.AsText()));
+        return String(value.AsText());
     case RegistryTypeCode::ExpandString:
-        return ExpandString(Utf16ToCp1250(value.AsText()));
+        return ExpandString(value.AsText());
     case RegistryTypeCode::DWord:
         return {RegistryType::DWord, value.bytes};
     case RegistryTypeCode::Binary:
@@ -49,9 +50,9 @@ RegistryValue RegistryValue::FromExact(const ExactValue& value) {
 ExactValue RegistryValue::Exact() const {
     switch (type) {
     case RegistryType::String:
-        return ExactValue::Text(RegistryTypeCode::String, Cp1250ToUtf16(data));
+        return ExactValue::Text(RegistryTypeCode::String, data);
     case RegistryType::ExpandString:
-        return ExactValue::Text(RegistryTypeCode::ExpandString, Cp1250ToUtf16(data));
+        return ExactValue::Text(RegistryTypeCode::ExpandString, data);
     case RegistryType::DWord:
         return {RegistryTypeCode::DWord, data};
     case RegistryType::Binary:

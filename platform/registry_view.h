@@ -18,7 +18,6 @@
 
 // The path's parts: the names between its backslashes, empty ones (a leading backslash, a
 // doubled one) skipped.
-std::vector<std::u16string> PartsIn64BitView(RootKey root, RegistryView view,
-                                             std::u16string_view path);
+std::vector<std::string> PartsIn64BitView(RootKey root, RegistryView view, std::string_view path);
 // The same joined by single backslashes.
-std::u16string PathIn64BitView(RootKey root, RegistryView view, std::u16string_view path);
+std::string PathIn64BitView(RootKey root, RegistryView view, std::string_view path);

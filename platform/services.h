@@ -29,8 +29,8 @@ public:
                      unsigned flags) = 0;
 };
 
-// Files by their Windows-1250 names. Names are used as written; a bare name is relative to
-// the current directory.
+// Files by their UTF-8 names, in any script. Names are used as written; a bare name is
+// relative to the current directory.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -40,10 +40,12 @@ public:
     // Writes to a temporary file beside `name` and renames it over `name`; false when the
     // file cannot be created or written, and then `name` is as it was.
     virtual bool ReplaceContent(const std::string& name, const std::string& content) = 0;
+    // Writes a file that does not exist yet, whole or not at all; false when the name is
+    // taken (the file there is left as it is) or the file cannot be written.
+    virtual bool CreateNewFile(const std::string& name, const std::string& content) = 0;
     virtual bool RemoveFile(const std::string& name) = 0;
     // Names (without folder) of the files matching a pattern such as "C:\dir\*.svl" that are
-    // neither folders nor system files. A name that Windows-1250 cannot spell exactly is left
-    // out, since the program could not open that file again by the name it would get.
+    // neither folders nor system files.
     virtual std::vector<std::string> FindFiles(const std::string& pattern) = 0;
     // Whether a new file can be created in a folder (such as "C:\dir\").
     virtual bool FolderIsWritable(const std::string& folder) = 0;
@@ -92,7 +94,7 @@ public:
     // Starts the program a command line names, the line passed exactly as given (no quotes
     // added, no variables expanded), and returns at once: the program neither waits for it
     // nor inherits its handles, and a start that fails is not reported.
-    virtual void Start(const std::u16string& commandLine) = 0;
+    virtual void Start(const std::string& commandLine) = 0;
 };
 
 // Windows for the forms and the event loop.
@@ -108,32 +110,16 @@ public:
     virtual void Quit() = 0;
 };
 
-// Files by their UTF-16 names, for the folders Windows names for the user: their names may
-// hold any script (a user name in Cyrillic, say), which Windows-1250 cannot.
-class UnicodeFileSystem {
-public:
-    virtual ~UnicodeFileSystem() = default;
-    // Creates the folder and any missing parents; true when it is there as a folder.
-    virtual bool CreateFolder(const std::u16string& path) = 0;
-    // Writes a file that does not exist yet, whole or not at all; false when the name is
-    // taken (the file there is left as it is) or the file cannot be written.
-    virtual bool CreateNewFile(const std::u16string& name, const std::string& content) = 0;
-    // Names (without folder) of the files matching a pattern such as u"C:\dir\*.reg".
-    virtual std::vector<std::u16string> FindFiles(const std::u16string& pattern) = 0;
-    virtual bool RemoveFile(const std::u16string& name) = 0;
-};
-
 // The folders Windows keeps for the user.
 class Folders {
 public:
     virtual ~Folders() = default;
-    // %APPDATA%, the user's roaming application data, as a full Windows-1250 path ending in
-    // a backslash; "" when Windows names none or names one that Windows-1250 cannot spell
-    // exactly (the index file's name is Windows-1250 text).
+    // %APPDATA%, the user's roaming application data, as a full path ending in a backslash;
+    // "" when Windows names none.
     virtual std::string ApplicationData() = 0;
-    // %LOCALAPPDATA%, the user's data that stays on this machine, as a full UTF-16 path
-    // without a final backslash; empty when Windows names none.
-    virtual std::u16string LocalApplicationData() = 0;
+    // %LOCALAPPDATA%, the user's data that stays on this machine, as a full path without a
+    // final backslash; "" when Windows names none.
+    virtual std::string LocalApplicationData() = 0;
 };
 
 struct LocalTime {
@@ -157,7 +143,6 @@ struct Platform {
     Processes& processes;
     FileDialogs& fileDialogs;
     Folders& folders;
-    UnicodeFileSystem& unicodeFiles;
     Clock& clock;
     std::string exeName;
 };

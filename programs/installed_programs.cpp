@@ -2,7 +2,6 @@
 
 #include "platform/list_box.h"
 #include "platform/registry.h"
-#include "platform/text_codec.h"
 
 InstalledPrograms::InstalledPrograms(const TComponent& form, TApplication& application,
                                      MessageTexts& texts)
@@ -48,12 +47,12 @@ void InstalledPrograms::ReadPlace(TRegistry& registry, UninstallPlace place) {
     registry.SetView(place.view);
     // Opening is the test of existence: a key that is there but cannot be opened gives
     // nothing either way, and under Wine every question is a round trip to the server.
-    if (!registry.OpenKey(std::u16string(UninstallKey), false))
+    if (!registry.OpenKey(UninstallKey, false))
         return;
-    std::vector<std::u16string> keyNames;
+    std::vector<std::string> keyNames;
     registry.GetKeyNames(keyNames);
     registry.CloseKey();
-    for (std::u16string& keyName : keyNames) {
+    for (std::string& keyName : keyNames) {
         UninstallEntry entry{place, std::move(keyName)};
         // Only a plain string is a display name; the entries are neither merged nor
         // filtered beyond that, so equal and empty names are listed too.
@@ -68,7 +67,7 @@ void InstalledPrograms::AddEntry(const std::string& displayName, UninstallEntry 
     // The list puts the name where its own order says, and the entry goes to the same
     // position, whatever that order is and however many names are equal.
     int at = list_.Add(displayName);
-    AddRemoveKeys.Insert(at, Utf16ToCp1250(entry.keyName));
+    AddRemoveKeys.Insert(at, entry.keyName);
     AddRemoveEntries.insert(AddRemoveEntries.begin() + at, std::move(entry));
 }
 

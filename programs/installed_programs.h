@@ -35,10 +35,9 @@ public:
     // Asks, deletes the selected entry's key, reports how it went and rebuilds the list.
     void RemoveButtonClick(TObject* sender);
 
-    // Item i of the list is entry i of both: AddRemoveKeys holds its key name as the window
-    // holds text (Windows-1250), AddRemoveEntries where it came from and its name exactly.
-    // The key name alone cannot tell which of the three places an entry lives in, and a
-    // name the code page cannot hold would name no key, so the handlers act on the entries.
+    // Item i of the list is entry i of both: AddRemoveKeys holds its key name,
+    // AddRemoveEntries where it came from with the same name. The key name alone cannot
+    // tell which of the three places an entry lives in, so the handlers act on the entries.
     TStringList AddRemoveKeys;
     std::vector<UninstallEntry> AddRemoveEntries;
 

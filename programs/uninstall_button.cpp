@@ -15,10 +15,10 @@ void InstalledPrograms::UninstallButtonClick(TObject* /*sender*/) {
                                 mb::Ok | mb::IconExclamation);
         return;
     }
-    std::optional<ExactValue> command = registry.ReadExact(u"UninstallString");
+    std::optional<ExactValue> command = registry.ReadExact("UninstallString");
     registry.CloseKey();
-    // The line as stored, letters outside the code page included; only a plain string is
-    // one, and nothing is said when there is none. The list stays as it is: the button's
+    // The line exactly as stored; only a plain string is one, and nothing is said when there
+    // is none. The list stays as it is: the button's
     // hint asks the user to read again once the uninstaller is done.
     if (command && command->type == RegistryTypeCode::String)
         application_.Services().processes.Start(command->AsText());

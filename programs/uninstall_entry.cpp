@@ -2,8 +2,8 @@
 
 #include "platform/registry.h"
 
-std::u16string EntryPath(const UninstallEntry& entry) {
-    return std::u16string(UninstallKey) + u'\\' + entry.keyName;
+std::string EntryPath(const UninstallEntry& entry) {
+    return std::string(UninstallKey) + '\\' + entry.keyName;
 }
 
 bool OpenEntry(TRegistry& registry, const UninstallEntry& entry) {

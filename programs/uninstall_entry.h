@@ -22,16 +22,15 @@ inline constexpr std::array<UninstallPlace, 3> UninstallPlaces = {{
 }};
 
 // The key whose immediate sub-keys are the entries, in each place.
-inline constexpr char16_t UninstallKey[] =
-    u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+inline constexpr char UninstallKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
 struct UninstallEntry {
     UninstallPlace place;
-    std::u16string keyName;
+    std::string keyName;
 };
 
 // The entry's key below its root.
-std::u16string EntryPath(const UninstallEntry& entry);
+std::string EntryPath(const UninstallEntry& entry);
 // Puts the accessor on the entry's root and view and opens its key without creating it;
 // false when it cannot be opened.
 bool OpenEntry(TRegistry& registry, const UninstallEntry& entry);

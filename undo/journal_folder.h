@@ -7,25 +7,25 @@
 #include <string>
 #include <vector>
 
-class UnicodeFileSystem;
+class FileSystem;
 struct LocalTime;
 
 class JournalFolder {
 public:
     static constexpr std::size_t Kept = 100;
 
-    JournalFolder(UnicodeFileSystem& files, std::u16string path)
-        : files_(files), path_(std::move(path)) {}
+    // `path` is the folder without a final backslash.
+    JournalFolder(FileSystem& files, std::string path) : files_(files), path_(std::move(path)) {}
 
     // Creates the folder when it is missing, writes the journal as a new file and removes
     // the oldest beyond the newest Kept. Returns the journal's full name; raises the
     // platform's "Cannot create file %s" when it cannot be written.
-    std::u16string Add(const LocalTime& started, const std::u16string& operation,
-                       const std::string& content);
+    std::string Add(const LocalTime& started, const std::string& operation,
+                    const std::string& content);
 
 private:
-    void RemoveOldest(const std::vector<std::u16string>& present);
+    void RemoveOldest(const std::vector<std::string>& present);
 
-    UnicodeFileSystem& files_;
-    std::u16string path_;
+    FileSystem& files_;
+    std::string path_;
 };

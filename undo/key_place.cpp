@@ -7,48 +7,45 @@
 
 namespace {
 
-const char16_t* RootName(RootKey root) {
+const char* RootName(RootKey root) {
     switch (root) {
     case RootKey::CurrentUser:
-        return u"HKEY_CURRENT_USER";
+        return "HKEY_CURRENT_USER";
     case RootKey::ClassesRoot:
-        return u"HKEY_CLASSES_ROOT";
+        return "HKEY_CLASSES_ROOT";
     case RootKey::LocalMachine:
         break;
     }
-    return u"HKEY_LOCAL_MACHINE";
+    return "HKEY_LOCAL_MACHINE";
 }
 
 } // namespace
 
-KeyPlace KeyPlace::Of(RootKey root, RegistryView view, const std::u16string& path) {
+KeyPlace KeyPlace::Of(RootKey root, RegistryView view, const std::string& path) {
     return {root, PartsIn64BitView(root, view, path)};
 }
 
-std::u16string KeyPlace::Path() const {
-    std::u16string path;
-    for (const std::u16string& part : parts) {
+std::string KeyPlace::Path() const {
+    std::string path;
+    for (const std::string& part : parts) {
         if (!path.empty())
-            path += u'\\';
+            path += '\\';
         path += part;
     }
     return path;
 }
 
-std::u16string KeyPlace::FullName() const {
-    std::u16string name = RootName(root);
-    for (const std::u16string& part : parts)
-        name += u'\\' + part;
+std::string KeyPlace::FullName() const {
+    std::string name = RootName(root);
+    for (const std::string& part : parts)
+        name += '\\' + part;
     return name;
 }
 
-std::u16string KeyPlace::Identity() const {
-    std::u16string identity(1, static_cast<char16_t>(u'0' + static_cast<int>(root)));
-    for (const std::u16string& part : parts) {
-        identity += u'\\';
-        for (char16_t unit : part)
-            identity += RegistryFoldCase(unit);
-    }
+std::string KeyPlace::Identity() const {
+    std::string identity(1, static_cast<char>('0' + static_cast<int>(root)));
+    for (const std::string& part : parts)
+        identity += '\\' + RegistryUpperCase(part);
     return identity;
 }
 
@@ -59,7 +56,7 @@ KeyPlace KeyPlace::Parent() const {
     return parent;
 }
 
-KeyPlace KeyPlace::Child(const std::u16string& name) const {
+KeyPlace KeyPlace::Child(const std::string& name) const {
     KeyPlace child = *this;
     child.parts.push_back(name);
     return child;

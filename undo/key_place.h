@@ -9,17 +9,17 @@
 
 struct KeyPlace {
     RootKey root = RootKey::CurrentUser;
-    std::vector<std::u16string> parts;
+    std::vector<std::string> parts;
 
-    static KeyPlace Of(RootKey root, RegistryView view, const std::u16string& path);
+    static KeyPlace Of(RootKey root, RegistryView view, const std::string& path);
     // The parts joined by backslashes, relative to the root.
-    std::u16string Path() const;
+    std::string Path() const;
     // The root's full name, a backslash and the path, as a .reg file names the key.
-    std::u16string FullName() const;
+    std::string FullName() const;
     // The same place whatever the letter case: a key for maps of places.
-    std::u16string Identity() const;
+    std::string Identity() const;
     KeyPlace Parent() const;
-    KeyPlace Child(const std::u16string& name) const;
+    KeyPlace Child(const std::string& name) const;
     // True for the place itself and every key below it.
     bool IsAtOrBelow(const KeyPlace& ancestor) const;
 };

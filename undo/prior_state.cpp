@@ -28,7 +28,7 @@ void AddTopmost(std::vector<KeyPlace>& tops, const KeyPlace& place) {
 KeyPlace AsSpelled(const KeyPlace& place, RealKeys& registry) {
     KeyPlace spelled = place;
     if (RegistryKey* parent = registry.Find(place.Parent()))
-        for (const std::u16string& name : parent->SubKeyNamesExact())
+        for (const std::string& name : parent->SubKeyNames())
             if (SameRegistryName(name, place.parts.back()))
                 spelled.parts.back() = name;
     return spelled;
@@ -39,11 +39,11 @@ void AppendTree(const KeyPlace& place, RealKeys& registry, std::vector<RegKeyBlo
     if (!key)
         return;
     RegKeyBlock block{place.FullName(), false, {}};
-    for (const std::u16string& name : key->ValueNamesExact())
+    for (const std::string& name : key->ValueNames())
         if (std::optional<ExactValue> value = key->QueryExact(name))
             block.values.push_back({name, std::move(value)});
     blocks.push_back(std::move(block));
-    for (const std::u16string& child : key->SubKeyNamesExact())
+    for (const std::string& child : key->SubKeyNames())
         AppendTree(place.Child(child), registry, blocks);
 }
 
@@ -57,7 +57,7 @@ std::vector<KeyPlace> DeletedTrees(const RehearsalRecord& record, RealKeys& regi
 
 void AppendValues(const RehearsalRecord& record, const std::vector<KeyPlace>& trees,
                   RealKeys& registry, std::vector<RegKeyBlock>& blocks) {
-    std::map<std::u16string, std::size_t> blockOfKey;
+    std::map<std::string, std::size_t> blockOfKey;
     for (const auto& [place, name] : record.changedValues) {
         if (IsCovered(place, trees))
             continue;
@@ -93,7 +93,7 @@ std::vector<KeyPlace> NewKeys(const RehearsalRecord& record, const std::vector<K
 }
 
 KeyPlace UnderClasses(RootKey root, const KeyPlace& place) {
-    KeyPlace real{root, {u"Software", u"Classes"}};
+    KeyPlace real{root, {"Software", "Classes"}};
     real.parts.insert(real.parts.end(), place.parts.begin(), place.parts.end());
     return real;
 }

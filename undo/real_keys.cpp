@@ -4,9 +4,9 @@ RealKeys::Known& RealKeys::Look(const KeyPlace& place) {
     auto [found, added] = known_.try_emplace(place.Identity());
     Known& known = found->second;
     if (added) {
-        std::u16string path = place.Path();
-        known.key = store_.OpenKeyExact(place.root, RegistryView::Bits64, path, false);
-        known.exists = known.key || store_.KeyExistsExact(place.root, RegistryView::Bits64, path);
+        std::string path = place.Path();
+        known.key = store_.OpenKeyIn(place.root, RegistryView::Bits64, path, false);
+        known.exists = known.key || store_.KeyExistsIn(place.root, RegistryView::Bits64, path);
     }
     return known;
 }

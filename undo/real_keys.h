@@ -26,5 +26,5 @@ private:
     Known& Look(const KeyPlace& place);
 
     RegistryStore& store_;
-    std::map<std::u16string, Known> known_;
+    std::map<std::string, Known> known_;
 };

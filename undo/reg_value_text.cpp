@@ -3,6 +3,9 @@
 // character, half a surrogate pair, an odd length) goes as hex(1), which keeps every byte.
 #include "undo/reg_file.h"
 
+#include "platform/code_points.h"
+#include "platform/utf.h"
+
 #include <cstdio>
 
 namespace {
@@ -10,21 +13,15 @@ namespace {
 // Registry Editor's exports wrap hex data so that no line is longer than 80 characters.
 constexpr std::size_t WrapAfter = 76;
 
-std::u16string Ascii(const char* text) {
-    std::u16string wide;
-    for (; *text; ++text)
-        wide += static_cast<char16_t>(*text);
-    return wide;
-}
-
-std::u16string Quoted(const std::u16string& text) {
-    std::u16string quoted = u"\"";
-    for (char16_t unit : text) {
-        if (unit == u'\\' || unit == u'"')
-            quoted += u'\\';
-        quoted += unit;
+// A text in quotes: UTF-8 never uses the bytes of a backslash or a quote inside a character.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (char byte : text) {
+        if (byte == '\\' || byte == '"')
+            quoted += '\\';
+        quoted += byte;
     }
-    return quoted + u'"';
+    return quoted + '"';
 }
 
 bool IsHighSurrogate(char16_t unit) {
@@ -35,7 +32,7 @@ bool IsLowSurrogate(char16_t unit) {
 }
 
 // The text of a REG_SZ that holds one clean NUL-terminated text, or nothing.
-std::optional<std::u16string> CleanText(const std::string& bytes) {
+std::optional<std::string> CleanText(const std::string& bytes) {
     if (bytes.size() < 2 || bytes.size() % 2 != 0)
         return std::nullopt;
     std::u16string units;
@@ -55,31 +52,32 @@ std::optional<std::u16string> CleanText(const std::string& bytes) {
             ++i;
         }
     }
-    return units;
+    return Utf16ToUtf8(units);
 }
 
-std::u16string HexData(std::u16string line, const std::string& bytes) {
-    std::size_t lineLength = line.size();
+std::string HexData(std::string line, const std::string& bytes) {
+    // The Registry Editor counts the line's UTF-16 characters.
+    std::size_t lineLength = Utf16Length(line);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char byte[3];
         std::snprintf(byte, sizeof byte, "%02x", static_cast<unsigned char>(bytes[i]));
-        line += Ascii(byte);
+        line += byte;
         lineLength += 2;
         if (i + 1 == bytes.size())
             break;
-        line += u',';
+        line += ',';
         lineLength += 1;
         if (lineLength >= WrapAfter) {
-            line += u"\\\r\n  ";
+            line += "\\\r\n  ";
             lineLength = 2;
         }
     }
     return line;
 }
 
-std::u16string Data(const ExactValue& value, const std::u16string& prefix) {
+std::string Data(const ExactValue& value, const std::string& prefix) {
     if (value.type == RegistryTypeCode::String)
-        if (std::optional<std::u16string> text = CleanText(value.bytes))
+        if (std::optional<std::string> text = CleanText(value.bytes))
             return prefix + Quoted(*text);
     if (value.type == RegistryTypeCode::DWord && value.bytes.size() == 4) {
         std::uint32_t number = 0;
@@ -87,20 +85,20 @@ std::u16string Data(const ExactValue& value, const std::u16string& prefix) {
             number = number << 8 | static_cast<unsigned char>(value.bytes[i]);
         char text[16];
         std::snprintf(text, sizeof text, "dword:%08x", static_cast<unsigned>(number));
-        return prefix + Ascii(text);
+        return prefix + text;
     }
     if (value.type == RegistryTypeCode::Binary)
-        return HexData(prefix + u"hex:", value.bytes);
+        return HexData(prefix + "hex:", value.bytes);
     char type[24];
     std::snprintf(type, sizeof type, "hex(%x):", static_cast<unsigned>(value.type));
-    return HexData(prefix + Ascii(type), value.bytes);
+    return HexData(prefix + type, value.bytes);
 }
 
 } // namespace
 
-std::u16string RegValueText(const RegValueLine& line) {
-    std::u16string name = line.name.empty() ? u"@" : Quoted(line.name);
+std::string RegValueText(const RegValueLine& line) {
+    std::string name = line.name.empty() ? "@" : Quoted(line.name);
     if (!line.value)
-        return name + u"=-";
-    return Data(*line.value, name + u'=');
+        return name + "=-";
+    return Data(*line.value, name + '=');
 }

@@ -12,14 +12,14 @@ namespace {
 // of the registry's shows in it or below it.
 enum class Presence { AsInRegistry, Created, Deleted };
 
-template <class List> auto FindNamed(List& list, const std::u16string& name) {
+template <class List> auto FindNamed(List& list, const std::string& name) {
     return std::find_if(list.begin(), list.end(),
                         [&](const auto& entry) { return SameRegistryName(entry.first, name); });
 }
 
-bool Contains(const std::vector<std::u16string>& names, const std::u16string& name) {
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::any_of(names.begin(), names.end(),
-                       [&](const std::u16string& n) { return SameRegistryName(n, name); });
+                       [&](const std::string& n) { return SameRegistryName(n, name); });
 }
 
 } // namespace
@@ -29,16 +29,16 @@ struct RehearsalStore::Node {
     // Taken out by a deletion: a handle still open on it neither reads nor writes, as a
     // handle on a deleted key of the registry does not.
     bool gone = false;
-    std::vector<std::pair<std::u16string, std::shared_ptr<Node>>> children;
+    std::vector<std::pair<std::string, std::shared_ptr<Node>>> children;
     // The values the rehearsal set, and none for those it deleted.
-    std::vector<std::pair<std::u16string, std::optional<ExactValue>>> values;
+    std::vector<std::pair<std::string, std::optional<ExactValue>>> values;
 
     bool HidesRegistry() const { return presence != Presence::AsInRegistry; }
-    Node* Child(const std::u16string& name) {
+    Node* Child(const std::string& name) {
         auto found = FindNamed(children, name);
         return found == children.end() ? nullptr : found->second.get();
     }
-    std::shared_ptr<Node> EnsureChild(const std::u16string& name) {
+    std::shared_ptr<Node> EnsureChild(const std::string& name) {
         auto found = FindNamed(children, name);
         if (found != children.end())
             return found->second;
@@ -56,7 +56,7 @@ public:
     RehearsalKey(RehearsalStore& store, std::shared_ptr<RehearsalStore::Node> node, KeyPlace place)
         : store_(store), node_(std::move(node)), place_(std::move(place)) {}
 
-    std::optional<ExactValue> QueryExact(const std::u16string& name) override {
+    std::optional<ExactValue> QueryExact(const std::string& name) override {
         if (node_->gone)
             return std::nullopt;
         auto found = FindNamed(node_->values, name);
@@ -67,18 +67,18 @@ public:
         RegistryKey* key = store_.registry_.Find(place_);
         return key ? key->QueryExact(name) : std::nullopt;
     }
-    bool SetExact(const std::u16string& name, const ExactValue& value) override {
+    bool SetExact(const std::string& name, const ExactValue& value) override {
         return Change(name, value);
     }
-    bool DeleteValueExact(const std::u16string& name) override {
+    bool DeleteValue(const std::string& name) override {
         bool existed = QueryExact(name).has_value();
         return Change(name, std::nullopt) && existed;
     }
-    std::vector<std::u16string> SubKeyNamesExact() override {
-        std::vector<std::u16string> names;
+    std::vector<std::string> SubKeyNames() override {
+        std::vector<std::string> names;
         if (node_->gone)
             return names;
-        for (const std::u16string& name : RegistryNames(&RegistryKey::SubKeyNamesExact)) {
+        for (const std::string& name : RegistryNames(&RegistryKey::SubKeyNames)) {
             RehearsalStore::Node* child = node_->Child(name);
             if (!child || child->presence != Presence::Deleted)
                 names.push_back(name);
@@ -88,11 +88,11 @@ public:
                 names.push_back(name);
         return names;
     }
-    std::vector<std::u16string> ValueNamesExact() override {
-        std::vector<std::u16string> names;
+    std::vector<std::string> ValueNames() override {
+        std::vector<std::string> names;
         if (node_->gone)
             return names;
-        for (const std::u16string& name : RegistryNames(&RegistryKey::ValueNamesExact)) {
+        for (const std::string& name : RegistryNames(&RegistryKey::ValueNames)) {
             auto found = FindNamed(node_->values, name);
             if (found == node_->values.end() || found->second)
                 names.push_back(name);
@@ -104,7 +104,7 @@ public:
     }
 
 private:
-    bool Change(const std::u16string& name, std::optional<ExactValue> value) {
+    bool Change(const std::string& name, std::optional<ExactValue> value) {
         if (node_->gone)
             return false;
         store_.record_.changedValues.emplace_back(place_, name);
@@ -115,11 +115,11 @@ private:
             found->second = std::move(value);
         return true;
     }
-    std::vector<std::u16string> RegistryNames(std::vector<std::u16string> (RegistryKey::*list)()) {
+    std::vector<std::string> RegistryNames(std::vector<std::string> (RegistryKey::*list)()) {
         if (node_->HidesRegistry())
             return {};
         RegistryKey* key = store_.registry_.Find(place_);
-        return key ? (key->*list)() : std::vector<std::u16string>();
+        return key ? (key->*list)() : std::vector<std::string>();
     }
 
     RehearsalStore& store_;
@@ -135,7 +135,7 @@ RehearsalStore::~RehearsalStore() = default;
 
 bool RehearsalStore::Exists(const KeyPlace& place) {
     Node* node = roots_[static_cast<int>(place.root)].get();
-    for (const std::u16string& part : place.parts) {
+    for (const std::string& part : place.parts) {
         Node* child = node->Child(part);
         if (!child)
             return !node->HidesRegistry() && registry_.Exists(place);
@@ -149,7 +149,7 @@ bool RehearsalStore::Exists(const KeyPlace& place) {
 
 std::shared_ptr<RehearsalStore::Node> RehearsalStore::NodeAt(const KeyPlace& place) {
     std::shared_ptr<Node> node = roots_[static_cast<int>(place.root)];
-    for (const std::u16string& part : place.parts)
+    for (const std::string& part : place.parts)
         node = node->EnsureChild(part);
     return node;
 }
@@ -166,12 +166,12 @@ void RehearsalStore::MarkCreated(const KeyPlace& place) {
     }
 }
 
-bool RehearsalStore::KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) {
+bool RehearsalStore::KeyExistsIn(RootKey root, RegistryView view, const std::string& path) {
     return Exists(KeyPlace::Of(root, view, path));
 }
 
-std::unique_ptr<RegistryKey> RehearsalStore::OpenKeyExact(RootKey root, RegistryView view,
-                                                          const std::u16string& path, bool create) {
+std::unique_ptr<RegistryKey> RehearsalStore::OpenKeyIn(RootKey root, RegistryView view,
+                                                       const std::string& path, bool create) {
     KeyPlace place = KeyPlace::Of(root, view, path);
     if (create)
         record_.createdKeys.push_back(place);
@@ -183,7 +183,7 @@ std::unique_ptr<RegistryKey> RehearsalStore::OpenKeyExact(RootKey root, Registry
     return std::make_unique<RehearsalKey>(*this, NodeAt(place), std::move(place));
 }
 
-bool RehearsalStore::DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) {
+bool RehearsalStore::DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) {
     KeyPlace place = KeyPlace::Of(root, view, path);
     if (place.parts.empty())
         return false;

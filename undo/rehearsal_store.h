@@ -19,7 +19,7 @@ class RealKeys;
 
 struct RehearsalRecord {
     std::vector<KeyPlace> createdKeys;
-    std::vector<std::pair<KeyPlace, std::u16string>> changedValues;
+    std::vector<std::pair<KeyPlace, std::string>> changedValues;
     std::vector<KeyPlace> deletedKeys;
 };
 
@@ -30,10 +30,10 @@ public:
     RehearsalStore(const RehearsalStore&) = delete;
     RehearsalStore& operator=(const RehearsalStore&) = delete;
 
-    bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) override;
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                              const std::u16string& path, bool create) override;
-    bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) override;
+    bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) override;
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view, const std::string& path,
+                                           bool create) override;
+    bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) override;
 
     const RehearsalRecord& Record() const { return record_; }
 

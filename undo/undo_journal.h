@@ -23,7 +23,7 @@
 class Clock;
 class Folders;
 class RegistryStore;
-class UnicodeFileSystem;
+class FileSystem;
 struct Platform;
 
 class UndoJournal {
@@ -34,12 +34,12 @@ public:
     // Returns the journal's full name. Raises, with nothing written to the registry, when the
     // journal cannot be written ("Cannot create file %s") or when the rehearsal itself
     // raises; the caller's operation must then not start.
-    std::u16string SaveBefore(const std::string& operation,
-                              const std::function<void(RegistryStore&)>& writes);
+    std::string SaveBefore(const std::string& operation,
+                           const std::function<void(RegistryStore&)>& writes);
 
 private:
     RegistryStore& registry_;
-    UnicodeFileSystem& files_;
+    FileSystem& files_;
     Folders& folders_;
     Clock& clock_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Files through the W functions of kernel32, names converted from Windows-1250.
+// Files through the W functions of kernel32, names converted from UTF-8.
 #include "platform/services.h"
 
 class Win32FileSystem : public FileSystem {
@@ -9,6 +9,9 @@ public:
     // The temporary file is a GetTempFileNameW file in the target's folder, so the rename
     // stays on one volume; it is flushed before it replaces the target.
     bool ReplaceContent(const std::string& name, const std::string& content) override;
+    // Made only when the name is free (CREATE_NEW), written and flushed to the disk before it
+    // is closed; a file that could not be written in full is removed again.
+    bool CreateNewFile(const std::string& name, const std::string& content) override;
     bool RemoveFile(const std::string& name) override;
     // The names in the order the file system lists them.
     std::vector<std::string> FindFiles(const std::string& pattern) override;

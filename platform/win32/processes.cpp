@@ -1,12 +1,15 @@
 #include "platform/win32/processes.h"
 
+#include "platform/utf.h"
+
 #include "platform/win32/windows_api.h"
 
 #include <string>
 
-void Win32Processes::Start(const std::u16string& commandLine) {
+void Win32Processes::Start(const std::string& commandLine) {
     // CreateProcessW may write into the line it is given, so it gets a copy of its own.
-    std::wstring line(commandLine.begin(), commandLine.end());
+    std::u16string units = Utf8ToUtf16(commandLine);
+    std::wstring line(units.begin(), units.end());
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};

@@ -4,5 +4,5 @@
 
 class Win32Processes final : public Processes {
 public:
-    void Start(const std::u16string& commandLine) override;
+    void Start(const std::string& commandLine) override;
 };

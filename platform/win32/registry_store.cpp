@@ -3,6 +3,8 @@
 #include "platform/win32/registry_key_handle.h"
 #include "platform/win32/registry_roots.h"
 
+#include "platform/utf.h"
+
 #include <iterator>
 #include <vector>
 
@@ -11,12 +13,13 @@ namespace {
 // wchar_t is a UTF-16 unit on Windows, so the two string kinds hold the same units.
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
-std::wstring AsWide(const std::u16string& text) {
-    return std::wstring(text.begin(), text.end());
+std::wstring AsWide(const std::string& text) {
+    std::u16string units = Utf8ToUtf16(text);
+    return std::wstring(units.begin(), units.end());
 }
 
-std::u16string AsUtf16(const wchar_t* text, DWORD length) {
-    return std::u16string(text, text + length);
+std::string AsUtf8(const wchar_t* text, DWORD length) {
+    return Utf16ToUtf8(std::u16string(text, text + length));
 }
 
 REGSAM ViewAccess(RegistryView view) {
@@ -35,7 +38,7 @@ class Win32RegistryKey : public RegistryKey {
 public:
     explicit Win32RegistryKey(HKEY key) : key_(key) {}
 
-    std::optional<ExactValue> QueryExact(const std::u16string& name) override {
+    std::optional<ExactValue> QueryExact(const std::string& name) override {
         std::wstring wideName = AsWide(name);
         // Most values fit the first buffer, which saves a round trip to the server.
         std::vector<BYTE> bytes(256);
@@ -52,7 +55,7 @@ public:
         return ExactValue{type, std::string(bytes.begin(), bytes.end())};
     }
 
-    bool SetExact(const std::u16string& name, const ExactValue& value) override {
+    bool SetExact(const std::string& name, const ExactValue& value) override {
         // For a string whose last unit is not NUL, RegSetValueExW stores the unit after the
         // data too when that one is NUL; a unit that is not NUL after the buffer keeps the
         // bytes as they are.
@@ -64,31 +67,31 @@ public:
                               static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS;
     }
 
-    bool DeleteValueExact(const std::u16string& name) override {
+    bool DeleteValue(const std::string& name) override {
         return RegDeleteValueW(key_.get(), AsWide(name).c_str()) == ERROR_SUCCESS;
     }
 
-    std::vector<std::u16string> SubKeyNamesExact() override {
-        std::vector<std::u16string> names;
+    std::vector<std::string> SubKeyNames() override {
+        std::vector<std::string> names;
         wchar_t name[256]; // a key name has at most 255 characters
         for (DWORD index = 0;; ++index) {
             DWORD length = std::size(name);
             if (RegEnumKeyExW(key_.get(), index, name, &length, nullptr, nullptr, nullptr,
                               nullptr) != ERROR_SUCCESS)
                 return names;
-            names.push_back(AsUtf16(name, length));
+            names.push_back(AsUtf8(name, length));
         }
     }
 
-    std::vector<std::u16string> ValueNamesExact() override {
-        std::vector<std::u16string> names;
+    std::vector<std::string> ValueNames() override {
+        std::vector<std::string> names;
         std::vector<wchar_t> name(16384); // a value name has at most 16383 characters
         for (DWORD index = 0;; ++index) {
             DWORD length = static_cast<DWORD>(name.size());
             if (RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
                               nullptr) != ERROR_SUCCESS)
                 return names;
-            names.push_back(AsUtf16(name.data(), length));
+            names.push_back(AsUtf8(name.data(), length));
         }
     }
 
@@ -98,8 +101,7 @@ private:
 
 } // namespace
 
-bool Win32RegistryStore::KeyExistsExact(RootKey root, RegistryView view,
-                                        const std::u16string& path) {
+bool Win32RegistryStore::KeyExistsIn(RootKey root, RegistryView view, const std::string& path) {
     RegistryKeyHandle key;
     LONG result = RegOpenKeyExW(PredefinedKey(root), AsWide(path).c_str(), 0,
                                 KEY_READ | ViewAccess(view), key.out());
@@ -107,9 +109,8 @@ bool Win32RegistryStore::KeyExistsExact(RootKey root, RegistryView view,
     return result == ERROR_SUCCESS || result == ERROR_ACCESS_DENIED;
 }
 
-std::unique_ptr<RegistryKey> Win32RegistryStore::OpenKeyExact(RootKey root, RegistryView view,
-                                                              const std::u16string& path,
-                                                              bool create) {
+std::unique_ptr<RegistryKey> Win32RegistryStore::OpenKeyIn(RootKey root, RegistryView view,
+                                                           const std::string& path, bool create) {
     HKEY parent = PredefinedKey(root);
     std::wstring widePath = AsWide(path);
     REGSAM access = KEY_READ | KEY_WRITE | ViewAccess(view);
@@ -124,8 +125,7 @@ std::unique_ptr<RegistryKey> Win32RegistryStore::OpenKeyExact(RootKey root, Regi
     return std::make_unique<Win32RegistryKey>(key);
 }
 
-bool Win32RegistryStore::DeleteKeyExact(RootKey root, RegistryView view,
-                                        const std::u16string& path) {
+bool Win32RegistryStore::DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) {
     // RegDeleteTreeW with an empty path would empty the root itself.
     if (path.empty())
         return false;

@@ -7,9 +7,9 @@
 class Win32RegistryStore : public RegistryStore {
 public:
     // A key that exists but may not be read still exists.
-    bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) override;
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                              const std::u16string& path, bool create) override;
+    bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) override;
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view, const std::string& path,
+                                           bool create) override;
     // An empty path, the root itself, is refused.
-    bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) override;
+    bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) override;
 };

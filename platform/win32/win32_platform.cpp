@@ -1,14 +1,14 @@
 #include "platform/win32/win32_platform.h"
 
-#include "platform/win32/wide_text.h"
+#include "platform/utf.h"
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : icons_(instance), windows_(instance), fileDialogs_(instance),
       exeName_(ModuleFileName(instance)) {}
 
 Platform Win32Platform::Services() {
-    return Platform{registry_,  messageBoxes_, files_,   shell_,        icons_, windows_,
-                    processes_, fileDialogs_,  folders_, unicodeFiles_, clock_, exeName_};
+    return Platform{registry_,  messageBoxes_, files_,   shell_, icons_,  windows_,
+                    processes_, fileDialogs_,  folders_, clock_, exeName_};
 }
 
 std::string ModuleFileName(HINSTANCE instance) {
@@ -17,7 +17,7 @@ std::string ModuleFileName(HINSTANCE instance) {
         DWORD length = GetModuleFileNameW(instance, name.data(), static_cast<DWORD>(name.size()));
         if (length < name.size()) {
             name.resize(length);
-            return Narrow(name);
+            return Utf16ToUtf8(std::u16string(name.begin(), name.end()));
         }
         name.resize(name.size() * 2);
     }

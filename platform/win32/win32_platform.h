@@ -11,7 +11,6 @@
 #include "platform/win32/processes.h"
 #include "platform/win32/registry_store.h"
 #include "platform/win32/shell.h"
-#include "platform/win32/unicode_file_system.h"
 #include "platform/win32/window_system.h"
 
 #include "platform/win32/windows_api.h"
@@ -35,11 +34,10 @@ private:
     Win32WindowSystem windows_;
     Win32Processes processes_;
     Win32FileDialogs fileDialogs_;
-    Win32UnicodeFileSystem unicodeFiles_;
     Win32Folders folders_;
     Win32Clock clock_;
     std::string exeName_;
 };
 
-// The full path of the running exe, in Windows-1250.
+// The full path of the running exe.
 std::string ModuleFileName(HINSTANCE instance);

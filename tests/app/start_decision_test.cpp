@@ -101,14 +101,14 @@ TEST_F(ProgramTest, TheMainWindowIsReadBeforeThePasswordWindowAppears) {
 // A registry that fails at the first question.
 class BrokenStore : public RegistryStore {
 public:
-    bool KeyExistsExact(RootKey, RegistryView, const std::u16string&) override {
+    bool KeyExistsIn(RootKey, RegistryView, const std::string&) override {
         throw ERegistryException("Registry unavailable");
     }
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey, RegistryView, const std::u16string&,
-                                              bool) override {
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey, RegistryView, const std::string&,
+                                           bool) override {
         return nullptr;
     }
-    bool DeleteKeyExact(RootKey, RegistryView, const std::u16string&) override { return false; }
+    bool DeleteKeyIn(RootKey, RegistryView, const std::string&) override { return false; }
 };
 
 TEST_F(ProgramTest, AnErrorThatEndsTheStartIsShownAndTheProgramReturnsZero) {

@@ -23,26 +23,25 @@
 namespace {
 
 constexpr int EntriesInEachPlace = 100;
-const std::u16string Uninstall = u"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+const std::string Uninstall = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-std::u16string EntryName(int i) {
-    std::string digits = std::to_string(i);
-    return u"SorvantoBench-" + std::u16string(digits.begin(), digits.end());
+std::string EntryName(int i) {
+    return "SorvantoBench-" + std::to_string(i);
 }
 
 void Seed(RegistryStore& store, RootKey root, RegistryView view) {
     for (int i = 0; i < EntriesInEachPlace; ++i) {
-        auto key = store.OpenKeyExact(root, view, Uninstall + u'\\' + EntryName(i), true);
-        std::u16string name = u"Benchmark program " + EntryName((i * 37) % EntriesInEachPlace);
-        key->SetExact(u"DisplayName", ExactValue::Text(RegistryTypeCode::String, name));
-        key->SetExact(u"UninstallString",
-                      ExactValue::Text(RegistryTypeCode::String, u"C:\\unins000.exe /S"));
+        auto key = store.OpenKeyIn(root, view, Uninstall + '\\' + EntryName(i), true);
+        std::string name = "Benchmark program " + EntryName((i * 37) % EntriesInEachPlace);
+        key->SetExact("DisplayName", ExactValue::Text(RegistryTypeCode::String, name));
+        key->SetExact("UninstallString",
+                      ExactValue::Text(RegistryTypeCode::String, "C:\\unins000.exe /S"));
     }
 }
 
 void Unseed(RegistryStore& store, RootKey root, RegistryView view) {
     for (int i = 0; i < EntriesInEachPlace; ++i)
-        store.DeleteKeyExact(root, view, Uninstall + u'\\' + EntryName(i));
+        store.DeleteKeyIn(root, view, Uninstall + '\\' + EntryName(i));
 }
 
 } // namespace

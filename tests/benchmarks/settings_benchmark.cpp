@@ -9,7 +9,7 @@ namespace {
 void BM_ReadEveryRow(benchmark::State& state) {
     MemoryRegistryStore store;
     FakePlatform fakes;
-    SettingsWorkload workload(store, fakes.unicodeFiles, fakes.folders, fakes.clock);
+    SettingsWorkload workload(store, fakes.files, fakes.folders, fakes.clock);
     for (auto _ : state)
         workload.Read();
 }
@@ -18,7 +18,7 @@ BENCHMARK(BM_ReadEveryRow);
 void BM_ApplyEveryRowMarked(benchmark::State& state) {
     MemoryRegistryStore store;
     FakePlatform fakes;
-    SettingsWorkload workload(store, fakes.unicodeFiles, fakes.folders, fakes.clock);
+    SettingsWorkload workload(store, fakes.files, fakes.folders, fakes.clock);
     for (auto _ : state) {
         state.PauseTiming();
         workload.MarkEveryRow();
@@ -33,7 +33,7 @@ BENCHMARK(BM_ApplyEveryRowMarked);
 void BM_ApplyEveryRowMarkedWithoutJournal(benchmark::State& state) {
     MemoryRegistryStore store;
     FakePlatform fakes;
-    SettingsWorkload workload(store, fakes.unicodeFiles, fakes.folders, fakes.clock);
+    SettingsWorkload workload(store, fakes.files, fakes.folders, fakes.clock);
     for (auto _ : state) {
         state.PauseTiming();
         workload.MarkEveryRow();

@@ -3,9 +3,9 @@
 // setting (and Apply's journals). Apply is timed with its undo journal and without it, in
 // turns, and the journal alone. Prints the median and the spread of each.
 #include "platform/win32/clock.h"
+#include "platform/win32/file_system.h"
 #include "platform/win32/folders.h"
 #include "platform/win32/registry_store.h"
-#include "platform/win32/unicode_file_system.h"
 #include "tests/benchmarks/settings_workload.h"
 #include "tests/benchmarks/wine_timing.h"
 
@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 51;
     Win32RegistryStore registry;
-    Win32UnicodeFileSystem journals;
+    Win32FileSystem journals;
     Win32Folders folders;
     Win32Clock clock;
     SettingsWorkload workload(registry, journals, folders, clock);

@@ -27,8 +27,8 @@ void SeedShellValues(RegistryStore& store) {
 
 } // namespace
 
-SettingsWorkload::SettingsWorkload(RegistryStore& registry, UnicodeFileSystem& journals,
-                                   Folders& folders, Clock& clock)
+SettingsWorkload::SettingsWorkload(RegistryStore& registry, FileSystem& journals, Folders& folders,
+                                   Clock& clock)
     : registry_(registry),
       services_(
           fakes_.Replace(registry).Replace(journals).Replace(folders).Replace(clock).Services()) {

@@ -14,8 +14,7 @@ class TForm1;
 
 class SettingsWorkload {
 public:
-    SettingsWorkload(RegistryStore& registry, UnicodeFileSystem& journals, Folders& folders,
-                     Clock& clock);
+    SettingsWorkload(RegistryStore& registry, FileSystem& journals, Folders& folders, Clock& clock);
     ~SettingsWorkload();
 
     // Read's walk of the catalogue, without the steps of other parts of the window.

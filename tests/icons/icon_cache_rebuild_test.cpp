@@ -1,7 +1,6 @@
 // "Od&buduj": the cache file goes, the icon size is set to "0" and back to "32" around the
 // notices to the shell, and nothing of the window changes.
 #include "platform/check_box.h"
-#include "platform/text_codec.h"
 #include "tests/icons/icons_fixture.h"
 
 #include <vector>
@@ -39,18 +38,16 @@ class JournalKey : public RegistryKey {
 public:
     JournalKey(std::unique_ptr<RegistryKey> inner, Journal& log)
         : inner_(std::move(inner)), log_(log) {}
-    std::optional<ExactValue> QueryExact(const std::u16string& name) override {
+    std::optional<ExactValue> QueryExact(const std::string& name) override {
         return inner_->QueryExact(name);
     }
-    bool SetExact(const std::u16string& name, const ExactValue& value) override {
-        log_.push_back("set " + Utf16ToCp1250(name) + " = " + RegistryValue::FromExact(value).data);
+    bool SetExact(const std::string& name, const ExactValue& value) override {
+        log_.push_back("set " + name + " = " + RegistryValue::FromExact(value).data);
         return inner_->SetExact(name, value);
     }
-    bool DeleteValueExact(const std::u16string& name) override {
-        return inner_->DeleteValueExact(name);
-    }
-    std::vector<std::u16string> SubKeyNamesExact() override { return inner_->SubKeyNamesExact(); }
-    std::vector<std::u16string> ValueNamesExact() override { return inner_->ValueNamesExact(); }
+    bool DeleteValue(const std::string& name) override { return inner_->DeleteValue(name); }
+    std::vector<std::string> SubKeyNames() override { return inner_->SubKeyNames(); }
+    std::vector<std::string> ValueNames() override { return inner_->ValueNames(); }
 
 private:
     std::unique_ptr<RegistryKey> inner_;
@@ -60,16 +57,16 @@ private:
 class JournalStore : public RegistryStore {
 public:
     JournalStore(RegistryStore& inner, Journal& log) : inner_(inner), log_(log) {}
-    bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) override {
-        return inner_.KeyExistsExact(root, view, path);
+    bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) override {
+        return inner_.KeyExistsIn(root, view, path);
     }
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                              const std::u16string& path, bool create) override {
-        auto key = inner_.OpenKeyExact(root, view, path, create);
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view, const std::string& path,
+                                           bool create) override {
+        auto key = inner_.OpenKeyIn(root, view, path, create);
         return key ? std::make_unique<JournalKey>(std::move(key), log_) : nullptr;
     }
-    bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) override {
-        return inner_.DeleteKeyExact(root, view, path);
+    bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) override {
+        return inner_.DeleteKeyIn(root, view, path);
     }
 
 private:
@@ -119,8 +116,7 @@ TEST_F(RebuildTest, WithoutACacheFileOrASizeItStillEndsAt32) {
 }
 
 TEST_F(RebuildTest, AJournalThatCannotBeWrittenStopsItBeforeItsFirstStep) {
-    platform.unicodeFiles.RefuseCreatingUnder(platform.folders.localApplicationData +
-                                              u"\\Sorvanto\\Undo");
+    files.RefuseCreatingUnder(platform.folders.localApplicationData + "\\Sorvanto\\Undo");
     log.clear();
     PressButton("RCIButton");
     EXPECT_EQ(log, Journal{});

@@ -13,7 +13,7 @@ Names Sorted(Names names) {
     return names;
 }
 
-TEST(MemoryFileSystem, NamesIgnoreAsciiCase) {
+TEST(MemoryFileSystem, NamesIgnoreCase) {
     MemoryFileSystem files;
     files.AddFile("C:\\Dir\\Profile.svl", "a");
     EXPECT_TRUE(files.FileExists("c:\\dir\\PROFILE.SVL"));
@@ -63,6 +63,30 @@ TEST(MemoryFileSystem, AReadOnlyFolderTakesNoNewOrReplacedFiles) {
     EXPECT_FALSE(files.ReplaceContent("C:\\Program\\other.ini", "new"));
     EXPECT_TRUE(files.ReplaceContent("C:\\Program\\Sub\\srvt.ini", "new"));
     EXPECT_EQ(files.Content("C:\\Program\\srvt.ini"), "old");
+}
+
+TEST(MemoryFileSystem, NamesInEveryScriptIgnoreCaseAndWildcardsTakeWholeCharacters) {
+    MemoryFileSystem files;
+    files.AddFile("C:\\Дима\\Ελένη.svl", "a");
+    EXPECT_EQ(files.ReadFile("c:\\ДИМА\\ΕΛΈΝΗ.SVL"), "a");
+    EXPECT_EQ(files.FindFiles("C:\\дима\\?λένη.svl"), Names{"Ελένη.svl"});
+    EXPECT_EQ(files.FilesIn("c:\\дима"), Names{"C:\\Дима\\Ελένη.svl"});
+}
+
+TEST(MemoryFileSystem, ANewFileNeverReplacesAnotherAndARefusalCoversAllBelowIt) {
+    MemoryFileSystem files;
+    EXPECT_TRUE(files.CreateNewFile("C:\\Undo\\a.reg", "first"));
+    EXPECT_FALSE(files.CreateNewFile("c:\\undo\\A.REG", "second"));
+    EXPECT_EQ(files.Content("C:\\Undo\\a.reg"), "first");
+
+    files.RefuseCreatingUnder("C:\\Undo\\Locked");
+    EXPECT_FALSE(files.CreateFolder("C:\\Undo\\Locked\\"));
+    EXPECT_FALSE(files.CreateFolder("C:\\Undo\\locked\\Inner\\"));
+    EXPECT_FALSE(files.CreateNewFile("C:\\Undo\\Locked\\b.reg", "b"));
+    EXPECT_FALSE(files.ReplaceContent("C:\\Undo\\Locked\\b.reg", "b"));
+    EXPECT_TRUE(files.CreateFolder("C:\\Undo\\Locked2\\"));
+    EXPECT_TRUE(files.CreateNewFile("C:\\Undo\\Locked2\\b.reg", "b"));
+    EXPECT_EQ(Sorted(files.FilesIn("C:\\Undo")), Names{"C:\\Undo\\a.reg"});
 }
 
 } // namespace

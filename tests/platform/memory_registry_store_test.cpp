@@ -29,18 +29,18 @@ TEST(MemoryRegistryStore, SnapshotShowsEveryKeyAndValue) {
     EXPECT_EQ(store.Get(RootKey::CurrentUser, "Software\\Missing", "Name"), std::nullopt);
 }
 
-TEST(MemoryRegistryStore, SnapshotShowsThe32BitViewWhereItLivesAndNamesInWindows1250) {
+TEST(MemoryRegistryStore, SnapshotShowsThe32BitViewWhereItLivesAndNamesExactly) {
     MemoryRegistryStore store;
-    auto key = store.OpenKeyExact(RootKey::LocalMachine, RegistryView::Bits32,
-                                  u"Software\\Программа", true);
+    auto key =
+        store.OpenKeyIn(RootKey::LocalMachine, RegistryView::Bits32, "Software\\Программа", true);
     ASSERT_TRUE(key);
-    ASSERT_TRUE(key->SetExact(u"Имя", ExactValue::Text(RegistryTypeCode::String, u"Ж")));
+    ASSERT_TRUE(key->SetExact("Имя", ExactValue::Text(RegistryTypeCode::String, "Ж")));
 
     RegistrySnapshot expected;
     expected.keys = {"HKEY_LOCAL_MACHINE\\Software", "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node",
-                     "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\?????????"};
-    expected.values = {{{"HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\?????????", "???"},
-                        RegistryValue::String("?")}};
+                     "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Программа"};
+    expected.values = {{{"HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Программа", "Имя"},
+                        RegistryValue::String("Ж")}};
     EXPECT_EQ(store.Snapshot(), expected);
 }
 

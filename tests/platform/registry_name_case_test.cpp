@@ -1,35 +1,43 @@
 #include "platform/registry_name_case.h"
 
 #include "platform/text_codec.h"
+#include "platform/utf.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Names the program writes are Windows-1250, and those always compared by the code page's
-// own letter case: the UTF-16 rule must pair exactly the same characters.
+std::string Utf8Of(unsigned char byte) {
+    return Utf16ToUtf8(std::u16string(1, Cp1250Char(byte)));
+}
+
+// Names older versions wrote were Windows-1250, compared by the code page's own letter case:
+// the rule must pair exactly the same characters.
 TEST(RegistryNameCase, PairsTheLettersOfWindows1250AsTheCodePageDoes) {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b) {
             bool codePage = Cp1250Lower(static_cast<unsigned char>(a)) ==
                             Cp1250Lower(static_cast<unsigned char>(b));
-            std::u16string x = Cp1250ToUtf16(std::string(1, static_cast<char>(a)));
-            std::u16string y = Cp1250ToUtf16(std::string(1, static_cast<char>(b)));
-            ASSERT_EQ(SameRegistryName(x, y), codePage) << std::hex << a << " " << b;
+            ASSERT_EQ(SameRegistryName(Utf8Of(a), Utf8Of(b)), codePage)
+                << std::hex << a << " " << b;
         }
 }
 
 TEST(RegistryNameCase, FoldsOtherAlphabetsAndLeavesTheRest) {
-    EXPECT_TRUE(SameRegistryName(u"Программа", u"ПРОГРАММА"));
-    EXPECT_TRUE(SameRegistryName(u"Ёж Її Ђ", u"ёж її ђ"));
-    EXPECT_TRUE(SameRegistryName(u"Ωμέγα Ά Ύ", u"ΩΜΈΓΑ ά ύ"));
-    EXPECT_TRUE(SameRegistryName(u"ÿ Œ Ŋ", u"Ÿ œ ŋ"));
-    // The registry keeps these apart: dotless i, long s, the micro sign and the sharp s.
-    EXPECT_FALSE(SameRegistryName(u"ı", u"I"));
-    EXPECT_FALSE(SameRegistryName(u"ſ", u"s"));
-    EXPECT_FALSE(SameRegistryName(u"µ", u"Μ"));
-    EXPECT_FALSE(SameRegistryName(u"ß", u"ẞ"));
-    EXPECT_FALSE(SameRegistryName(u"鍵", u"鍵x"));
+    EXPECT_TRUE(SameRegistryName("Программа", "ПРОГРАММА"));
+    EXPECT_TRUE(SameRegistryName("Ёж Її Ђ", "ёж її ђ"));
+    EXPECT_TRUE(SameRegistryName("Ωμέγα Ά Ύ", "ΩΜΈΓΑ ά ύ"));
+    EXPECT_TRUE(SameRegistryName("ÿ Œ Ŋ", "Ÿ œ ŋ"));
+    EXPECT_TRUE(SameRegistryName("ключ", "КЛЮЧ"));
+    // The registry keeps these apart: dotless i, long s, the micro sign, final sigma and the
+    // sharp s.
+    EXPECT_FALSE(SameRegistryName("ı", "I"));
+    EXPECT_FALSE(SameRegistryName("ſ", "s"));
+    EXPECT_FALSE(SameRegistryName("µ", "Μ"));
+    EXPECT_FALSE(SameRegistryName("ς", "Σ"));
+    EXPECT_FALSE(SameRegistryName("ß", "ẞ"));
+    EXPECT_FALSE(SameRegistryName("鍵", "鍵x"));
+    EXPECT_EQ(RegistryUpperCase("Ωμέγα µς \xED\xA0\x80"), "ΩΜΈΓΑ µς \xED\xA0\x80");
 }
 
 } // namespace

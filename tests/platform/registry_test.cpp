@@ -68,7 +68,7 @@ TEST_F(TRegistryTest, SetViewClosesTheOpenKeyAndKeysOpenInTheNewView) {
     reg_.SetView(RegistryView::Bits32);
     EXPECT_FALSE(reg_.HasCurrentKey());
     EXPECT_EQ(reg_.RootKey(), RootKey::LocalMachine);
-    ASSERT_TRUE(reg_.OpenKey(u"Software\\App", true));
+    ASSERT_TRUE(reg_.OpenKey("Software\\App", true));
     reg_.WriteString("Bits", "32");
     EXPECT_EQ(reg_.CurrentPath(), "Software\\App");
     EXPECT_EQ(store_.Get(RootKey::LocalMachine, "Software\\WOW6432Node\\App", "Bits"),
@@ -103,16 +103,16 @@ TEST_F(TRegistryTest, WithNoKeyOpenNothingExistsAndWritesFail) {
 }
 
 TEST_F(TRegistryTest, WithNoKeyOpenTheExactAccessorsFindNothingAndWritesFail) {
-    std::vector<std::u16string> names = {u"stale"};
-    EXPECT_EQ(reg_.ReadExact(u"X"), std::nullopt);
+    std::vector<std::string> names = {"stale"};
+    EXPECT_EQ(reg_.ReadExact("X"), std::nullopt);
     reg_.GetKeyNames(names);
     EXPECT_TRUE(names.empty());
-    names = {u"stale"};
+    names = {"stale"};
     reg_.GetValueNames(names);
     EXPECT_TRUE(names.empty());
-    // The message names the value in Windows-1250, as every registry error does.
-    EXPECT_EQ(ErrorOf([&] { reg_.WriteExact(u"Ключ ł", ExactValue{}); }),
-              "Failed to set data for '???? \xB3'");
+    // The message names the value exactly, as every registry error does.
+    EXPECT_EQ(ErrorOf([&] { reg_.WriteExact("Ключ ł", ExactValue{}); }),
+              "Failed to set data for 'Ключ ł'");
     EXPECT_EQ(store_.Snapshot(), RegistrySnapshot{});
 }
 

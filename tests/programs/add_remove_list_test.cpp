@@ -9,8 +9,8 @@ namespace {
 
 using AddRemoveListTest = ProgramsTest;
 
-std::vector<std::u16string> KeyNames(const std::vector<UninstallEntry>& entries) {
-    std::vector<std::u16string> names;
+std::vector<std::string> KeyNames(const std::vector<UninstallEntry>& entries) {
+    std::vector<std::string> names;
     for (const UninstallEntry& entry : entries)
         names.push_back(entry.keyName);
     return names;
@@ -22,7 +22,7 @@ TEST_F(AddRemoveListTest, DisplayNamesAreSortedAndEachKeyStandsAtItsNamesPositio
     // The registry's order is not the list's. "Beta" equals "beta" in the list's order, so
     // either may come first; its key must follow it.
     for (const char* name : {"gamma", "Alfa", "beta", "Beta"})
-        PutProgram(Machine64, Cp1250ToUtf16(keyOf.at(name)), name, u"");
+        PutProgram(Machine64, keyOf.at(name), name, "");
     OpenWindow();
 
     std::vector<std::string> items = Items();
@@ -34,18 +34,27 @@ TEST_F(AddRemoveListTest, DisplayNamesAreSortedAndEachKeyStandsAtItsNamesPositio
     ASSERT_EQ(Programs().AddRemoveEntries.size(), items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(keys[i], keyOf.at(items[i])) << i;
-        EXPECT_EQ(Programs().AddRemoveEntries[i].keyName, Cp1250ToUtf16(keyOf.at(items[i]))) << i;
+        EXPECT_EQ(Programs().AddRemoveEntries[i].keyName, keyOf.at(items[i])) << i;
     }
 }
 
+TEST_F(AddRemoveListTest, NamesInEveryScriptAreShownExactly) {
+    PutProgram(User, "Программа \xED\xA0\x80", "张伟 Ελένη Олена", "");
+    OpenWindow();
+    EXPECT_EQ(Items(), std::vector<std::string>{"张伟 Ελένη Олена"});
+    EXPECT_EQ(Programs().AddRemoveKeys.Lines(), std::vector<std::string>{"Программа \xED\xA0\x80"});
+    EXPECT_EQ(KeyNames(Programs().AddRemoveEntries),
+              std::vector<std::string>{"Программа \xED\xA0\x80"});
+}
+
 TEST_F(AddRemoveListTest, OnlyAPlainStringIsADisplayNameAndAnEmptyOneIsListed) {
-    PutEntry(Machine64, u"expand", ExactValue::Text(RegistryTypeCode::ExpandString, u"E"));
-    PutEntry(Machine64, u"dword", Typed(RegistryTypeCode::DWord, std::string("\1\0\0\0", 4)));
-    PutEntry(Machine64, u"binary", Typed(RegistryTypeCode::Binary, "B"));
-    PutEntry(Machine64, u"multi", ExactValue::Text(RegistryTypeCode::MultiString, u"M"));
-    PutEntry(Machine64, u"none", std::nullopt, Sz(u"uninstall.exe"));
-    PutEntry(Machine64, u"empty", Sz(u""));
-    PutEntry(Machine64, u"plain", Sz(u"Plain"));
+    PutEntry(Machine64, "expand", ExactValue::Text(RegistryTypeCode::ExpandString, "E"));
+    PutEntry(Machine64, "dword", Typed(RegistryTypeCode::DWord, std::string("\1\0\0\0", 4)));
+    PutEntry(Machine64, "binary", Typed(RegistryTypeCode::Binary, "B"));
+    PutEntry(Machine64, "multi", ExactValue::Text(RegistryTypeCode::MultiString, "M"));
+    PutEntry(Machine64, "none", std::nullopt, Sz("uninstall.exe"));
+    PutEntry(Machine64, "empty", Sz(""));
+    PutEntry(Machine64, "plain", Sz("Plain"));
     OpenWindow();
 
     EXPECT_EQ(Items(), (std::vector<std::string>{"", "Plain"}));
@@ -54,17 +63,16 @@ TEST_F(AddRemoveListTest, OnlyAPlainStringIsADisplayNameAndAnEmptyOneIsListed) {
 
 TEST_F(AddRemoveListTest, TheThreePlacesAreMergedAndEachEntryKnowsItsPlace) {
     // One key name in every place: three registrations, not one.
-    PutProgram(Machine64, u"Shared", "Shared (64)", u"64");
-    PutProgram(Machine32, u"Shared", "Shared (32)", u"32");
-    PutProgram(User, u"Shared", "Shared (user)", u"user");
-    PutProgram(Machine32, u"Old", "An old 32-bit program", u"old");
+    PutProgram(Machine64, "Shared", "Shared (64)", "64");
+    PutProgram(Machine32, "Shared", "Shared (32)", "32");
+    PutProgram(User, "Shared", "Shared (user)", "user");
+    PutProgram(Machine32, "Old", "An old 32-bit program", "old");
     OpenWindow();
 
     EXPECT_EQ(Items(), (std::vector<std::string>{"An old 32-bit program", "Shared (32)",
                                                  "Shared (64)", "Shared (user)"}));
     const std::vector<UninstallEntry>& entries = Programs().AddRemoveEntries;
-    EXPECT_EQ(KeyNames(entries),
-              (std::vector<std::u16string>{u"Old", u"Shared", u"Shared", u"Shared"}));
+    EXPECT_EQ(KeyNames(entries), (std::vector<std::string>{"Old", "Shared", "Shared", "Shared"}));
     const UninstallPlace expected[] = {Machine32, Machine32, Machine64, User};
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(entries[i].place.root, expected[i].root) << i;
@@ -75,15 +83,15 @@ TEST_F(AddRemoveListTest, TheThreePlacesAreMergedAndEachEntryKnowsItsPlace) {
         Select(i);
         Uninstall();
     }
-    EXPECT_EQ(Started(), (std::vector<std::u16string>{u"old", u"32", u"64", u"user"}));
+    EXPECT_EQ(Started(), (std::vector<std::string>{"old", "32", "64", "user"}));
 }
 
 TEST_F(AddRemoveListTest, WithoutEntriesTheListIsEmptyAndTheButtonsDoNothing) {
     OpenWindow();
     EXPECT_TRUE(Items().empty());
     // An uninstall key without entries in one place, none at all in the others.
-    platform.registry.OpenKeyExact(RootKey::LocalMachine, RegistryView::Bits64, UninstallKeyPath,
-                                   true);
+    platform.registry.OpenKeyIn(RootKey::LocalMachine, RegistryView::Bits64, UninstallKeyPath,
+                                true);
     RegistrySnapshot before = platform.registry.Snapshot();
     Read();
     Uninstall();
@@ -97,12 +105,12 @@ TEST_F(AddRemoveListTest, WithoutEntriesTheListIsEmptyAndTheButtonsDoNothing) {
 }
 
 TEST_F(AddRemoveListTest, ReadRebuildsTheListAndClearsTheSelection) {
-    PutProgram(Machine64, u"first", "First", u"1");
-    PutProgram(User, u"gone", "Gone", u"2");
+    PutProgram(Machine64, "first", "First", "1");
+    PutProgram(User, "gone", "Gone", "2");
     OpenWindow();
     Select(1);
-    DeleteEntry(User, u"gone");
-    PutProgram(Machine32, u"new", "New", u"3");
+    DeleteEntry(User, "gone");
+    PutProgram(Machine32, "new", "New", "3");
 
     Read();
 
@@ -112,7 +120,7 @@ TEST_F(AddRemoveListTest, ReadRebuildsTheListAndClearsTheSelection) {
 }
 
 TEST_F(AddRemoveListTest, TheCallersAccessorIsLeftOnTheMachineRootWithNoKeyOpen) {
-    PutProgram(User, u"user", "User's", u"u");
+    PutProgram(User, "user", "User's", "");
     OpenWindow();
     TRegistry registry(platform.registry);
     registry.SetView(RegistryView::Bits32);

@@ -6,8 +6,8 @@
 
 namespace {
 
-std::u16string EntryKey(const std::u16string& key) {
-    return UninstallKeyPath + u'\\' + key;
+std::string EntryKey(const std::string& key) {
+    return UninstallKeyPath + '\\' + key;
 }
 
 bool AtOrBelow(const std::string& path, const std::string& key) {
@@ -16,7 +16,7 @@ bool AtOrBelow(const std::string& path, const std::string& key) {
 
 } // namespace
 
-ExactValue Sz(const std::u16string& text) {
+ExactValue Sz(const std::string& text) {
     return ExactValue::Text(RegistryTypeCode::String, text);
 }
 
@@ -31,37 +31,34 @@ RegistrySnapshot Without(RegistrySnapshot snapshot, const std::string& key) {
     return snapshot;
 }
 
-void ProgramsTest::PutEntry(UninstallPlace place, const std::u16string& key,
+void ProgramsTest::PutEntry(UninstallPlace place, const std::string& key,
                             const std::optional<ExactValue>& displayName,
                             const std::optional<ExactValue>& uninstallString) {
-    auto entry = platform.registry.OpenKeyExact(place.root, place.view, EntryKey(key), true);
+    auto entry = platform.registry.OpenKeyIn(place.root, place.view, EntryKey(key), true);
     ASSERT_TRUE(entry);
     if (displayName) {
-        ASSERT_TRUE(entry->SetExact(u"DisplayName", *displayName));
+        ASSERT_TRUE(entry->SetExact("DisplayName", *displayName));
     }
     if (uninstallString) {
-        ASSERT_TRUE(entry->SetExact(u"UninstallString", *uninstallString));
+        ASSERT_TRUE(entry->SetExact("UninstallString", *uninstallString));
     }
 }
 
-void ProgramsTest::PutProgram(UninstallPlace place, const std::u16string& key,
-                              std::string_view displayName, const std::u16string& command) {
-    PutEntry(place, key, Sz(Cp1250ToUtf16(Cp1250(displayName))), Sz(command));
+void ProgramsTest::PutProgram(UninstallPlace place, const std::string& key,
+                              std::string_view displayName, const std::string& command) {
+    PutEntry(place, key, Sz(std::string(displayName)), Sz(command));
 }
 
-void ProgramsTest::DeleteEntry(UninstallPlace place, const std::u16string& key) {
-    ASSERT_TRUE(platform.registry.DeleteKeyExact(place.root, place.view, EntryKey(key)));
+void ProgramsTest::DeleteEntry(UninstallPlace place, const std::string& key) {
+    ASSERT_TRUE(platform.registry.DeleteKeyIn(place.root, place.view, EntryKey(key)));
 }
 
-bool ProgramsTest::EntryExists(UninstallPlace place, const std::u16string& key) {
-    return platform.registry.KeyExistsExact(place.root, place.view, EntryKey(key));
+bool ProgramsTest::EntryExists(UninstallPlace place, const std::string& key) {
+    return platform.registry.KeyExistsIn(place.root, place.view, EntryKey(key));
 }
 
 std::vector<std::string> ProgramsTest::Items() const {
-    std::vector<std::string> items;
-    for (const std::string& item : List().Items())
-        items.push_back(Cp1250ToUtf8(item));
-    return items;
+    return List().Items();
 }
 
 void ProgramsTest::Select(int index) {

@@ -15,13 +15,13 @@ inline constexpr UninstallPlace Machine64{RootKey::LocalMachine, RegistryView::B
 inline constexpr UninstallPlace Machine32{RootKey::LocalMachine, RegistryView::Bits32};
 inline constexpr UninstallPlace User{RootKey::CurrentUser, RegistryView::Bits64};
 inline const std::string UninstallPath = "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
-inline const std::u16string UninstallKeyPath = Cp1250ToUtf16(UninstallPath);
+inline const std::string UninstallKeyPath = UninstallPath;
 // Where the snapshots of the memory store show the keys of the two machine places.
 inline const std::string Machine64Keys = "HKEY_LOCAL_MACHINE\\" + UninstallPath;
 inline const std::string Machine32Keys =
     "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-ExactValue Sz(const std::u16string& text);
+ExactValue Sz(const std::string& text);
 ExactValue Typed(std::uint32_t type, const std::string& bytes);
 
 // A snapshot without a key and everything below it.
@@ -30,18 +30,18 @@ RegistrySnapshot Without(RegistrySnapshot snapshot, const std::string& key);
 class ProgramsTest : public MainWindowTest {
 protected:
     // An entry's key with the values that are given; a value left out is not set.
-    void PutEntry(UninstallPlace place, const std::u16string& key,
+    void PutEntry(UninstallPlace place, const std::string& key,
                   const std::optional<ExactValue>& displayName,
                   const std::optional<ExactValue>& uninstallString = std::nullopt);
-    // An entry with a plain-string display name (UTF-8 here) and command line.
-    void PutProgram(UninstallPlace place, const std::u16string& key, std::string_view displayName,
-                    const std::u16string& command);
-    void DeleteEntry(UninstallPlace place, const std::u16string& key);
-    bool EntryExists(UninstallPlace place, const std::u16string& key);
+    // An entry with a plain-string display name and command line.
+    void PutProgram(UninstallPlace place, const std::string& key, std::string_view displayName,
+                    const std::string& command);
+    void DeleteEntry(UninstallPlace place, const std::string& key);
+    bool EntryExists(UninstallPlace place, const std::string& key);
 
     InstalledPrograms& Programs() const { return form->ProgramsPart(); }
     TListBox& List() const { return Get<TListBox>("AddRemoveListBox"); }
-    // The list's items in UTF-8.
+    // The list's items.
     std::vector<std::string> Items() const;
     // The user clicks an item of the list.
     void Select(int index);
@@ -49,7 +49,7 @@ protected:
     void Uninstall() { Click("UninstallButton"); }
     void Remove(std::vector<int> answers);
     void Read() { Click("OdczytajButton"); }
-    const std::vector<std::u16string>& Started() const { return platform.processes.started; }
+    const std::vector<std::string>& Started() const { return platform.processes.started; }
     // The boxes shown so far, each as "caption: text (flags)" in UTF-8.
     std::vector<std::string> Boxes() const;
 };

@@ -14,8 +14,8 @@ const std::string QuestionBox = BoxLine(Warning, Question, 0x24);
 using RemoveTest = ProgramsTest;
 
 TEST_F(RemoveTest, NoLeavesTheRegistryTheListAndTheSelectionAlone) {
-    PutProgram(Machine64, u"a", "A", u"a.exe");
-    PutProgram(Machine64, u"b", "B", u"b.exe");
+    PutProgram(Machine64, "a", "A", "a.exe");
+    PutProgram(Machine64, "b", "B", "b.exe");
     OpenWindow();
     Select(1);
     RegistrySnapshot before = platform.registry.Snapshot();
@@ -29,8 +29,8 @@ TEST_F(RemoveTest, NoLeavesTheRegistryTheListAndTheSelectionAlone) {
 }
 
 TEST_F(RemoveTest, OfTwoEqualNamesTheSecondGoesAndTheFirstStays) {
-    PutProgram(Machine64, u"first", "Same", u"1.exe");
-    PutProgram(Machine64, u"second", "Same", u"2.exe");
+    PutProgram(Machine64, "first", "Same", "1.exe");
+    PutProgram(Machine64, "second", "Same", "2.exe");
     OpenWindow();
     ASSERT_EQ(Programs().AddRemoveKeys.Lines(), (std::vector<std::string>{"first", "second"}));
     Select(1);
@@ -38,16 +38,16 @@ TEST_F(RemoveTest, OfTwoEqualNamesTheSecondGoesAndTheFirstStays) {
     Remove({mb::IdYes});
 
     EXPECT_EQ(Boxes(), (std::vector<std::string>{QuestionBox, BoxLine(Warning, Deleted, 0x40)}));
-    EXPECT_FALSE(EntryExists(Machine64, u"second"));
-    EXPECT_TRUE(EntryExists(Machine64, u"first"));
+    EXPECT_FALSE(EntryExists(Machine64, "second"));
+    EXPECT_TRUE(EntryExists(Machine64, "first"));
     EXPECT_EQ(Items(), std::vector<std::string>{"Same"});
     EXPECT_EQ(Programs().AddRemoveKeys.Lines(), std::vector<std::string>{"first"});
     EXPECT_EQ(List().ItemIndex(), -1);
 }
 
 TEST_F(RemoveTest, TheKeyGoesWithEverythingBelowItAndNothingElse) {
-    PutProgram(Machine64, u"Tool", "Tool", u"t.exe");
-    PutProgram(Machine64, u"Tool2", "Tool 2", u"t2.exe");
+    PutProgram(Machine64, "Tool", "Tool", "t.exe");
+    PutProgram(Machine64, "Tool2", "Tool 2", "t2.exe");
     platform.registry.Put(RootKey::LocalMachine, UninstallPath + "\\Tool\\Parts\\Deep", "Size",
                           RegistryValue::DWord(7));
     OpenWindow();
@@ -61,11 +61,11 @@ TEST_F(RemoveTest, TheKeyGoesWithEverythingBelowItAndNothingElse) {
 }
 
 TEST_F(RemoveTest, AnEntryDeletedSinceTheListWasBuiltFailsAndTheListIsRebuilt) {
-    PutProgram(User, u"gone", "Gone", u"g.exe");
-    PutProgram(User, u"kept", "Kept", u"k.exe");
+    PutProgram(User, "gone", "Gone", "g.exe");
+    PutProgram(User, "kept", "Kept", "k.exe");
     OpenWindow();
     Select(0);
-    DeleteEntry(User, u"gone");
+    DeleteEntry(User, "gone");
 
     Remove({mb::IdYes});
 
@@ -75,9 +75,9 @@ TEST_F(RemoveTest, AnEntryDeletedSinceTheListWasBuiltFailsAndTheListIsRebuilt) {
 }
 
 TEST_F(RemoveTest, TheEntryIsDeletedFromItsOwnPlace) {
-    PutProgram(Machine64, u"Shared", "Shared (64)", u"64");
-    PutProgram(Machine32, u"Shared", "Shared (32)", u"32");
-    PutProgram(User, u"Shared", "Shared (user)", u"user");
+    PutProgram(Machine64, "Shared", "Shared (64)", "64");
+    PutProgram(Machine32, "Shared", "Shared (32)", "32");
+    PutProgram(User, "Shared", "Shared (user)", "user");
     OpenWindow();
     RegistrySnapshot before = platform.registry.Snapshot();
     ASSERT_EQ(Items()[0], "Shared (32)");
@@ -89,30 +89,30 @@ TEST_F(RemoveTest, TheEntryIsDeletedFromItsOwnPlace) {
     EXPECT_EQ(Items(), (std::vector<std::string>{"Shared (64)", "Shared (user)"}));
 }
 
-// Both names read "????1" in Windows-1250: only the exact names tell the keys apart.
-TEST_F(RemoveTest, KeyNamesOutsideTheCodePageAreUninstalledAndRemovedByTheirOwnName) {
-    PutProgram(User, u"Пётр1", "Pyotr", u"p.exe");
-    PutProgram(User, u"Иван1", "Ivan", u"i.exe");
+// Names in another script, one with half a surrogate pair: each key is reached by its own name.
+TEST_F(RemoveTest, KeyNamesInAnotherScriptAreUninstalledAndRemovedByTheirOwnName) {
+    const std::string pyotr = "Пётр1\xED\xB0\x80";
+    PutProgram(User, pyotr, "Pyotr", "p.exe");
+    PutProgram(User, "Иван1", "Ivan", "i.exe");
     OpenWindow();
     ASSERT_EQ(Items(), (std::vector<std::string>{"Ivan", "Pyotr"}));
     Select(1);
     Uninstall();
-    EXPECT_EQ(Started(), std::vector<std::u16string>{u"p.exe"});
+    EXPECT_EQ(Started(), std::vector<std::string>{"p.exe"});
 
     Remove({mb::IdYes});
 
-    EXPECT_FALSE(EntryExists(User, u"Пётр1"));
-    EXPECT_TRUE(EntryExists(User, u"Иван1"));
+    EXPECT_FALSE(EntryExists(User, pyotr));
+    EXPECT_TRUE(EntryExists(User, "Иван1"));
     EXPECT_EQ(Boxes(), (std::vector<std::string>{QuestionBox, BoxLine(Warning, Deleted, 0x40)}));
     EXPECT_EQ(Items(), std::vector<std::string>{"Ivan"});
 }
 
 TEST_F(RemoveTest, AJournalThatCannotBeWrittenLeavesTheKeyAndReportsNothingButTheError) {
-    PutProgram(Machine64, u"Tool", "Tool", u"t.exe");
+    PutProgram(Machine64, "Tool", "Tool", "t.exe");
     OpenWindow();
     Select(0);
-    platform.unicodeFiles.RefuseCreatingUnder(platform.folders.localApplicationData +
-                                              u"\\Sorvanto\\Undo");
+    platform.files.RefuseCreatingUnder(platform.folders.localApplicationData + "\\Sorvanto\\Undo");
     RegistrySnapshot before = platform.registry.Snapshot();
 
     EXPECT_THROW(Remove({mb::IdYes}), EFCreateError);

@@ -9,31 +9,31 @@ const std::string NoUninstallPath = "W rejestrze nie istnieje ścieżka deinstal
 
 using UninstallTest = ProgramsTest;
 
-class CommandLineTest : public ProgramsTest, public testing::WithParamInterface<std::u16string> {};
+class CommandLineTest : public ProgramsTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CommandLineTest, TheCommandLineIsStartedAsStored) {
-    PutProgram(Machine64, u"entry", "Program", GetParam());
+    PutProgram(Machine64, "entry", "Program", GetParam());
     OpenWindow();
     Select(0);
     Uninstall();
-    EXPECT_EQ(Started(), std::vector<std::u16string>{GetParam()});
+    EXPECT_EQ(Started(), std::vector<std::string>{GetParam()});
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(Items(), std::vector<std::string>{"Program"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandLineTest,
-    testing::Values(u"\"C:\\Program Files\\Some Tool\\unins000.exe\" /SILENT",
-                    u"%SystemRoot%\\system32\\msiexec.exe  /x {12345678-ABCD}",
-                    u"C:\\Programs\\remove.exe \"%ProgramFiles%\" ", u"",
+    testing::Values("\"C:\\Program Files\\Some Tool\\unins000.exe\" /SILENT",
+                    "%SystemRoot%\\system32\\msiexec.exe  /x {12345678-ABCD}",
+                    "C:\\Programs\\remove.exe \"%ProgramFiles%\" ", "",
                     // Letters outside Windows-1250 reach the program unchanged.
-                    u"C:\\Программы\\удалить.exe «ω»"));
+                    "C:\\Программы\\удалить.exe «ω»"));
 
 TEST_F(UninstallTest, WithoutAPlainStringCommandNothingHappens) {
-    PutEntry(Machine64, u"missing", Sz(u"Missing"));
-    PutEntry(Machine64, u"expand", Sz(u"Expand"),
-             ExactValue::Text(RegistryTypeCode::ExpandString, u"%TEMP%\\u.exe"));
-    PutEntry(Machine64, u"dword", Sz(u"Number"),
+    PutEntry(Machine64, "missing", Sz("Missing"));
+    PutEntry(Machine64, "expand", Sz("Expand"),
+             ExactValue::Text(RegistryTypeCode::ExpandString, "%TEMP%\\u.exe"));
+    PutEntry(Machine64, "dword", Sz("Number"),
              Typed(RegistryTypeCode::DWord, std::string("\1\0\0\0", 4)));
     OpenWindow();
     for (int i = 0; i < 3; ++i) {
@@ -45,10 +45,10 @@ TEST_F(UninstallTest, WithoutAPlainStringCommandNothingHappens) {
 }
 
 TEST_F(UninstallTest, AnEntryDeletedSinceTheListWasBuiltIsReportedAndStaysListed) {
-    PutProgram(Machine32, u"entry", "Program", u"u.exe");
+    PutProgram(Machine32, "entry", "Program", "u.exe");
     OpenWindow();
     Select(0);
-    DeleteEntry(Machine32, u"entry");
+    DeleteEntry(Machine32, "entry");
 
     Uninstall();
 
@@ -60,10 +60,10 @@ TEST_F(UninstallTest, AnEntryDeletedSinceTheListWasBuiltIsReportedAndStaysListed
 }
 
 TEST_F(UninstallTest, TheBoxTakesItsTextsWhenItIsShown) {
-    PutProgram(Machine64, u"entry", "Program", u"u.exe");
+    PutProgram(Machine64, "entry", "Program", "u.exe");
     OpenWindow();
     Select(0);
-    DeleteEntry(Machine64, u"entry");
+    DeleteEntry(Machine64, "entry");
     texts.Set(MsgNoUninstallPath, "No path");
     texts.Set(MsgWarning, "Warning");
 
@@ -73,7 +73,7 @@ TEST_F(UninstallTest, TheBoxTakesItsTextsWhenItIsShown) {
 }
 
 TEST_F(UninstallTest, WithNothingSelectedNeitherButtonDoesAnything) {
-    PutProgram(Machine64, u"entry", "Program", u"u.exe");
+    PutProgram(Machine64, "entry", "Program", "u.exe");
     OpenWindow();
     RegistrySnapshot before = platform.registry.Snapshot();
 

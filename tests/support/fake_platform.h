@@ -6,7 +6,6 @@
 #include "platform/services.h"
 #include "tests/support/fake_file_dialogs.h"
 #include "tests/support/memory_file_system.h"
-#include "tests/support/memory_unicode_file_system.h"
 
 #include <deque>
 #include <functional>
@@ -46,9 +45,9 @@ public:
 
 class RecordingProcesses : public Processes {
 public:
-    void Start(const std::u16string& commandLine) override { started.push_back(commandLine); }
+    void Start(const std::string& commandLine) override { started.push_back(commandLine); }
 
-    std::vector<std::u16string> started;
+    std::vector<std::string> started;
 };
 
 // An icon picture of the doubles, known by where it came from.
@@ -102,8 +101,8 @@ class FakeFolders : public Folders {
 public:
     std::string ApplicationData() override { return applicationData; }
     std::string applicationData = "C:\\Users\\Ola\\AppData\\Roaming\\";
-    std::u16string LocalApplicationData() override { return localApplicationData; }
-    std::u16string localApplicationData = u"C:\\Users\\Ola\\AppData\\Local";
+    std::string LocalApplicationData() override { return localApplicationData; }
+    std::string localApplicationData = "C:\\Users\\Ola\\AppData\\Local";
 };
 
 // A clock that shows the time a test gives it.
@@ -127,7 +126,6 @@ public:
     FakePlatform& Replace(Icons& replacement);
     FakePlatform& Replace(WindowSystem& replacement);
     FakePlatform& Replace(Processes& replacement);
-    FakePlatform& Replace(UnicodeFileSystem& replacement);
     FakePlatform& Replace(Folders& replacement);
     FakePlatform& Replace(Clock& replacement);
     FakePlatform& Replace(FileDialogs& replacement);
@@ -139,7 +137,6 @@ public:
     FakeIcons icons;
     HeadlessWindows windows;
     RecordingProcesses processes;
-    MemoryUnicodeFileSystem unicodeFiles;
     FakeFolders folders;
     FixedClock clock;
     ScriptedFileDialogs fileDialogs;
@@ -153,7 +150,6 @@ private:
     Icons* iconsInUse_ = &icons;
     WindowSystem* windowsInUse_ = &windows;
     Processes* processesInUse_ = &processes;
-    UnicodeFileSystem* unicodeFilesInUse_ = &unicodeFiles;
     Folders* foldersInUse_ = &folders;
     Clock* clockInUse_ = &clock;
     FileDialogs* fileDialogsInUse_ = &fileDialogs;

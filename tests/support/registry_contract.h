@@ -6,7 +6,6 @@
 #include "platform/registry.h"
 #include "platform/registry_view.h"
 #include "platform/string_list.h"
-#include "platform/text_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +36,10 @@ inline void PrintTo(const RegistryContractStore& store, std::ostream* out) {
     *out << store.name;
 }
 
-// "Zażółć gęślą jaźń" and other Polish names, as the program holds them: Windows-1250.
-inline const std::string PolishText = "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1";
-inline const std::string PolishKeyLower = "G\xEA\x9C"; // "gęś" with a capital G
-inline const std::string PolishKeyUpper = "G\xCA\x8C"; // "GĘŚ"
-inline const std::string PolishValueName = "\x8F"
-                                           "d\x9F"
-                                           "b\xB3"
-                                           "o"; // "Źdźbło"
+inline const std::string PolishText = "Zażółć gęślą jaźń";
+inline const std::string PolishKeyLower = "Gęś";
+inline const std::string PolishKeyUpper = "GĘŚ";
+inline const std::string PolishValueName = "Źdźbło";
 
 // The text of the registry error an action raises, or "no error".
 inline std::string RegistryErrorOf(const std::function<void()>& action) {
@@ -56,11 +51,15 @@ inline std::string RegistryErrorOf(const std::function<void()>& action) {
     return "no error";
 }
 
-// Names outside Windows-1250: Cyrillic, CJK, and a character beyond the 16-bit range.
-inline const std::u16string CyrillicKey = u"Ключ";
-inline const std::u16string CjkKey = u"鍵";
-inline const std::u16string SmileKey = u"\U0001F600x";
-inline const std::u16string CyrillicValueName = u"Значение";
+// Names in other scripts: Cyrillic, CJK, and a character beyond the 16-bit range.
+inline const std::string CyrillicKey = "Ключ";
+inline const std::string CjkKey = "鍵";
+inline const std::string SmileKey = "\U0001F600x";
+inline const std::string CyrillicValueName = "Значение";
+// Half a surrogate pair, which a registry name or string may hold, in the UTF-8 form that
+// keeps it (U+D800 and U+DC00).
+inline const std::string LoneHighSurrogate = "\xED\xA0\x80";
+inline const std::string LoneLowSurrogate = "\xED\xB0\x80";
 
 // A value's type code and bytes in hexadecimal, so a failure shows them.
 inline void PrintTo(const ExactValue& value, std::ostream* out) {
@@ -91,9 +90,6 @@ protected:
         return "Software\\SorvantoTests\\" + TestName() + (below.empty() ? "" : "\\" + below);
     }
     std::string ClassesScratch() const { return "SorvantoTests\\" + TestName(); }
-    std::u16string ExactScratch(const std::u16string& below = u"") const {
-        return Cp1250ToUtf16(Scratch()) + (below.empty() ? u"" : u"\\" + below);
-    }
 
     std::optional<RegistryValue> Stored(RootKey root, const std::string& path,
                                         const std::string& name) {
@@ -117,7 +113,7 @@ private:
         store_.DeleteKey(RootKey::CurrentUser, Scratch());
         store_.DeleteKey(RootKey::ClassesRoot, ClassesScratch());
         for (RegistryView view : {RegistryView::Bits64, RegistryView::Bits32})
-            store_.DeleteKeyExact(RootKey::LocalMachine, view, ExactScratch());
+            store_.DeleteKeyIn(RootKey::LocalMachine, view, Scratch());
     }
 };
 
@@ -132,7 +128,8 @@ TEST_P(RegistryContract, ValuesKeepTheirExactTypeAndBytes) {
     const std::string binary("\x00\x01\xFF\x80\x00", 5);
     const Case cases[] = {
         {"Text", [&](TRegistry& r) { r.WriteString("Text", PolishText); },
-         RegistryValue::String(PolishText), TRegDataType::rdString, 18},
+         RegistryValue::String(PolishText), TRegDataType::rdString,
+         static_cast<int>(PolishText.size()) + 1},
         {"Empty", [](TRegistry& r) { r.WriteString("Empty", ""); }, RegistryValue::String(""),
          TRegDataType::rdString, 1},
         {"Expand", [](TRegistry& r) { r.WriteExpandString("Expand", "%SystemRoot%\\x.dll"); },
@@ -423,9 +420,7 @@ TEST_P(RegistryContract, TheThirtyTwoBitViewOfMachineSoftwareLivesUnderWow6432No
         view32.SetView(RegistryView::Bits32);
         ASSERT_TRUE(view32.OpenKey(Scratch("Program"), true));
         view32.WriteString("Bits", "32");
-        EXPECT_EQ(Utf16ToCp1250(PathIn64BitView(c.root, RegistryView::Bits32,
-                                                Cp1250ToUtf16(Scratch("Program")))),
-                  c.realPath);
+        EXPECT_EQ(PathIn64BitView(c.root, RegistryView::Bits32, Scratch("Program")), c.realPath);
 
         reg_.SetRootKey(c.root);
         ASSERT_TRUE(reg_.OpenKey(c.realPath, false));
@@ -438,62 +433,102 @@ TEST_P(RegistryContract, TheThirtyTwoBitViewOfMachineSoftwareLivesUnderWow6432No
     }
 }
 
-TEST_P(RegistryContract, NamesOutsideWindows1250AreCreatedListedReadAndDeletedExactly) {
-    const std::vector<std::u16string> keys = {CyrillicKey, CjkKey, SmileKey};
-    for (const std::u16string& key : keys)
-        ASSERT_TRUE(reg_.OpenKey(ExactScratch(key), true));
-    ASSERT_TRUE(reg_.OpenKey(ExactScratch(CyrillicKey), false));
-    const ExactValue text = ExactValue::Text(RegistryTypeCode::String, u"Текст 鍵");
+TEST_P(RegistryContract, NamesInEveryScriptAreCreatedListedReadAndDeletedExactly) {
+    const std::vector<std::string> keys = {CyrillicKey, CjkKey, SmileKey};
+    for (const std::string& key : keys)
+        ASSERT_TRUE(reg_.OpenKey(Scratch(key), true));
+    ASSERT_TRUE(reg_.OpenKey(Scratch(CyrillicKey), false));
+    const ExactValue text = ExactValue::Text(RegistryTypeCode::String, "Текст 鍵");
     reg_.WriteExact(CyrillicValueName, text);
-    reg_.WriteExact(u"値", ExactValue{RegistryTypeCode::DWord, std::string("\x01\0\0\0", 4)});
-    std::vector<std::u16string> names;
+    reg_.WriteExact("値", ExactValue{RegistryTypeCode::DWord, std::string("\x01\0\0\0", 4)});
+    std::vector<std::string> names;
     reg_.GetValueNames(names);
-    EXPECT_EQ(Sorted(names), Sorted<std::u16string>({CyrillicValueName, u"値"}));
+    EXPECT_EQ(Sorted(names), Sorted<std::string>({CyrillicValueName, "値"}));
 
-    ASSERT_TRUE(reg_.OpenKey(ExactScratch(), false));
+    ASSERT_TRUE(reg_.OpenKey(Scratch(), false));
     reg_.GetKeyNames(names);
     EXPECT_EQ(Sorted(names), Sorted(keys));
-    // Windows-1250 sees them with "?", and a key so named is another key.
-    TStringList narrow;
-    reg_.GetKeyNames(narrow);
-    EXPECT_EQ(Sorted(narrow.Lines()), (std::vector<std::string>{"?", "????", "?x"}));
-    EXPECT_FALSE(reg_.KeyExists(Scratch("????")));
+    TStringList list;
+    reg_.GetKeyNames(list);
+    EXPECT_EQ(Sorted(list.Lines()), Sorted(keys));
 
     // Letter case is ignored beyond ASCII too.
-    ASSERT_TRUE(reg_.OpenKey(ExactScratch(u"КЛЮЧ"), false));
-    EXPECT_EQ(reg_.ReadExact(u"ЗНАЧЕНИЕ"), text);
-    EXPECT_EQ(reg_.ReadString("????????"), "");
-    EXPECT_TRUE(reg_.DeleteKey(ExactScratch(u"клюЧ")));
+    ASSERT_TRUE(reg_.OpenKey(Scratch("КЛЮЧ"), false));
+    EXPECT_EQ(reg_.ReadExact("ЗНАЧЕНИЕ"), text);
+    EXPECT_EQ(reg_.ReadString("значение"), "Текст 鍵");
+    EXPECT_TRUE(reg_.DeleteKey(Scratch("клюЧ")));
     EXPECT_FALSE(reg_.HasCurrentKey());
-    EXPECT_FALSE(reg_.KeyExists(ExactScratch(CyrillicKey)));
-    EXPECT_TRUE(reg_.KeyExists(ExactScratch(CjkKey)));
-    EXPECT_TRUE(reg_.KeyExists(ExactScratch(SmileKey)));
-    EXPECT_FALSE(reg_.DeleteKey(ExactScratch(CyrillicKey)));
+    EXPECT_FALSE(reg_.KeyExists(Scratch(CyrillicKey)));
+    EXPECT_TRUE(reg_.KeyExists(Scratch(CjkKey)));
+    EXPECT_TRUE(reg_.KeyExists(Scratch(SmileKey)));
+    EXPECT_FALSE(reg_.DeleteKey(Scratch(CyrillicKey)));
+}
+
+TEST_P(RegistryContract, TextInEveryScriptIsReadBackExactly) {
+    const std::string names = "张伟 Ελένη Олена";
+    ASSERT_TRUE(reg_.OpenKey(Scratch("ключ"), true));
+    reg_.WriteString(names, names);
+    reg_.WriteExpandString("Expand", "%USERPROFILE%\\" + names);
+
+    TRegistry reader(store_);
+    ASSERT_TRUE(reader.OpenKey(Scratch("КЛЮЧ"), false));
+    EXPECT_EQ(reader.CurrentPath(), Scratch("КЛЮЧ"));
+    EXPECT_EQ(reader.ReadString(names), names);
+    EXPECT_EQ(reader.ReadString("张伟 ΕΛΈΝΗ ОЛЕНА"), names);
+    EXPECT_EQ(reader.ReadString("Expand"), "%USERPROFILE%\\" + names);
+    EXPECT_EQ(reader.ReadExact(names), ExactValue::Text(RegistryTypeCode::String, names));
+    std::vector<std::string> valueNames;
+    reader.GetValueNames(valueNames);
+    EXPECT_EQ(Sorted(valueNames), (std::vector<std::string>{"Expand", names}));
+    ASSERT_TRUE(reader.OpenKey(Scratch(), false));
+    TStringList keys;
+    reader.GetKeyNames(keys);
+    EXPECT_EQ(keys.Lines(), std::vector<std::string>{"ключ"});
+}
+
+TEST_P(RegistryContract, ALoneSurrogateSurvivesAReadAndAnUnchangedWrite) {
+    using namespace RegistryTypeCode;
+    const std::string name = "x" + LoneLowSurrogate;
+    // U+D800 alone, then "y": the bytes as the registry holds them, with the NUL.
+    const ExactValue stored{String, std::string("\x00\xD8y\0\0\0", 6)};
+    ASSERT_TRUE(reg_.OpenKey(Scratch(), true));
+    reg_.WriteExact(name, stored);
+
+    TRegistry reader(store_);
+    ASSERT_TRUE(reader.OpenKey(Scratch(), false));
+    std::vector<std::string> names;
+    reader.GetValueNames(names);
+    EXPECT_EQ(names, std::vector<std::string>{name});
+    std::string text = reader.ReadString(name);
+    EXPECT_EQ(text, LoneHighSurrogate + "y");
+    reader.WriteString(names.front(), text);
+    EXPECT_EQ(reader.ReadExact(name), stored);
+    EXPECT_EQ(StoredValueNames(Scratch()), std::vector<std::string>{name});
 }
 
 TEST_P(RegistryContract, EveryValueTypeKeepsItsCodeAndBytes) {
     using namespace RegistryTypeCode;
     struct Case {
-        const char16_t* name;
+        const char* name;
         ExactValue value;
-        TRegDataType seenAs; // through the Windows-1250 accessors
+        TRegDataType seenAs; // through the typed accessors
     };
     const Case cases[] = {
-        {u"Text", ExactValue::Text(String, u"Ключ 鍵"), TRegDataType::rdString},
-        {u"NoNul", {String, std::string("a\0b\0", 4)}, TRegDataType::rdString},
-        {u"OddBytes", {String, std::string("a\0b", 3)}, TRegDataType::rdString},
-        {u"NoBytes", {String, ""}, TRegDataType::rdString},
-        {u"Expand", ExactValue::Text(ExpandString, u"%ProgramFiles%\\Программа"),
+        {"Text", ExactValue::Text(String, "Ключ 鍵"), TRegDataType::rdString},
+        {"NoNul", {String, std::string("a\0b\0", 4)}, TRegDataType::rdString},
+        {"OddBytes", {String, std::string("a\0b", 3)}, TRegDataType::rdString},
+        {"NoBytes", {String, ""}, TRegDataType::rdString},
+        {"Expand", ExactValue::Text(ExpandString, "%ProgramFiles%\\Программа"),
          TRegDataType::rdExpandString},
-        {u"Multi", {MultiString, std::string("a\0\0\0b\0\0\0\0\0", 10)}, TRegDataType::rdUnknown},
-        {u"Quad", {QWord, "\x08\x07\x06\x05\x04\x03\x02\x01"}, TRegDataType::rdUnknown},
-        {u"Number", {DWord, "\x78\x56\x34\x12"}, TRegDataType::rdInteger},
-        {u"BigEndian", {5, std::string("\0\0\0\x01", 4)}, TRegDataType::rdUnknown},
-        {u"Blob", {Binary, std::string("\0\xFF", 2)}, TRegDataType::rdBinary},
-        {u"EmptyBlob", {Binary, ""}, TRegDataType::rdBinary},
-        {u"None", {None, ""}, TRegDataType::rdUnknown},
-        {u"NoneBytes", {None, "\x01\x02"}, TRegDataType::rdUnknown},
-        {u"Unknown", {0x12345678, "\x09\x08\x07"}, TRegDataType::rdUnknown},
+        {"Multi", {MultiString, std::string("a\0\0\0b\0\0\0\0\0", 10)}, TRegDataType::rdUnknown},
+        {"Quad", {QWord, "\x08\x07\x06\x05\x04\x03\x02\x01"}, TRegDataType::rdUnknown},
+        {"Number", {DWord, "\x78\x56\x34\x12"}, TRegDataType::rdInteger},
+        {"BigEndian", {5, std::string("\0\0\0\x01", 4)}, TRegDataType::rdUnknown},
+        {"Blob", {Binary, std::string("\0\xFF", 2)}, TRegDataType::rdBinary},
+        {"EmptyBlob", {Binary, ""}, TRegDataType::rdBinary},
+        {"None", {None, ""}, TRegDataType::rdUnknown},
+        {"NoneBytes", {None, "\x01\x02"}, TRegDataType::rdUnknown},
+        {"Unknown", {0x12345678, "\x09\x08\x07"}, TRegDataType::rdUnknown},
     };
     ASSERT_TRUE(reg_.OpenKey(Scratch(), true));
     for (const Case& c : cases)
@@ -502,16 +537,16 @@ TEST_P(RegistryContract, EveryValueTypeKeepsItsCodeAndBytes) {
     TRegistry reader(store_);
     ASSERT_TRUE(reader.OpenKey(Scratch(), false));
     for (const Case& c : cases) {
-        SCOPED_TRACE(Utf16ToCp1250(c.name));
+        SCOPED_TRACE(c.name);
         EXPECT_EQ(reader.ReadExact(c.name), c.value);
-        EXPECT_EQ(reader.GetDataType(Utf16ToCp1250(c.name)), c.seenAs);
+        EXPECT_EQ(reader.GetDataType(c.name), c.seenAs);
     }
-    EXPECT_EQ(reader.ReadString("Text"), "???? ?");
+    EXPECT_EQ(reader.ReadString("Text"), "Ключ 鍵");
     EXPECT_EQ(reader.ReadString("NoNul"), "ab");
     EXPECT_EQ(reader.ReadString("OddBytes"), "a");
 }
 
-TEST_P(RegistryContract, WindowsTextIsStoredAsUtf16WithItsNul) {
+TEST_P(RegistryContract, TextIsStoredAsUtf16WithItsNul) {
     using namespace RegistryTypeCode;
     struct Case {
         const char* name;
@@ -520,10 +555,10 @@ TEST_P(RegistryContract, WindowsTextIsStoredAsUtf16WithItsNul) {
     };
     const Case cases[] = {
         {"Text", [](TRegistry& r) { r.WriteString("Text", PolishText); },
-         ExactValue::Text(String, u"Zażółć gęślą jaźń")},
+         ExactValue::Text(String, "Zażółć gęślą jaźń")},
         {"Empty", [](TRegistry& r) { r.WriteString("Empty", ""); }, {String, std::string(2, '\0')}},
-        {"Expand", [](TRegistry& r) { r.WriteExpandString("Expand", "%TEMP%\\\xB3"); },
-         ExactValue::Text(ExpandString, u"%TEMP%\\ł")},
+        {"Expand", [](TRegistry& r) { r.WriteExpandString("Expand", "%TEMP%\\ł"); },
+         ExactValue::Text(ExpandString, "%TEMP%\\ł")},
         {"Number", [](TRegistry& r) { r.WriteInteger("Number", -2); }, {DWord, "\xFE\xFF\xFF\xFF"}},
         {"Blob",
          [](TRegistry& r) { r.WriteBinaryData("Blob", "\x01\x80", 2); },
@@ -533,7 +568,7 @@ TEST_P(RegistryContract, WindowsTextIsStoredAsUtf16WithItsNul) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.write(reg_);
-        EXPECT_EQ(reg_.ReadExact(Cp1250ToUtf16(c.name)), c.stored);
+        EXPECT_EQ(reg_.ReadExact(c.name), c.stored);
     }
 }
 
@@ -541,23 +576,23 @@ TEST_P(RegistryContract, ATreeIsDeletedByItsExactNameInThe32BitView) {
     TRegistry view32(store_);
     view32.SetRootKey(RootKey::LocalMachine);
     view32.SetView(RegistryView::Bits32);
-    const std::u16string entry = ExactScratch(u"Программа");
-    for (const char16_t* below : {u"", u"\\Sub", u"\\Sub\\Deep"}) {
+    const std::string entry = Scratch("Программа");
+    for (const char* below : {"", "\\Sub", "\\Sub\\Deep"}) {
         ASSERT_TRUE(view32.OpenKey(entry + below, true));
-        view32.WriteExact(CyrillicValueName, ExactValue::Text(RegistryTypeCode::String, u"x"));
+        view32.WriteExact(CyrillicValueName, ExactValue::Text(RegistryTypeCode::String, "x"));
     }
-    ASSERT_TRUE(view32.OpenKey(ExactScratch(u"Программа2"), true));
+    ASSERT_TRUE(view32.OpenKey(Scratch("Программа2"), true));
     TRegistry view64(store_);
     view64.SetRootKey(RootKey::LocalMachine);
     ASSERT_TRUE(view64.OpenKey(entry, true));
     view64.CloseKey();
 
-    ASSERT_TRUE(view32.OpenKey(entry + u"\\Sub", false));
-    EXPECT_TRUE(view32.DeleteKey(ExactScratch(u"ПРОГРАММА")));
+    ASSERT_TRUE(view32.OpenKey(entry + "\\Sub", false));
+    EXPECT_TRUE(view32.DeleteKey(Scratch("ПРОГРАММА")));
     EXPECT_FALSE(view32.HasCurrentKey());
     EXPECT_FALSE(view32.KeyExists(entry));
-    EXPECT_FALSE(view32.KeyExists(entry + u"\\Sub"));
-    EXPECT_TRUE(view32.KeyExists(ExactScratch(u"Программа2")));
+    EXPECT_FALSE(view32.KeyExists(entry + "\\Sub"));
+    EXPECT_TRUE(view32.KeyExists(Scratch("Программа2")));
     // The key of the same name in the 64-bit view is another key.
     EXPECT_TRUE(view64.KeyExists(entry));
     EXPECT_FALSE(view32.DeleteKey(entry));

@@ -20,7 +20,7 @@ protected:
         Type("RegisteredOwnerEdit", "Jan");
         before = TakeExactSnapshot(platform.registry);
     }
-    void RefuseJournals() { platform.unicodeFiles.RefuseCreatingUnder(Folder()); }
+    void RefuseJournals() { platform.files.RefuseCreatingUnder(Folder()); }
     void ExpectNothingWritten() {
         EXPECT_EQ(Differences(before, TakeExactSnapshot(platform.registry)),
                   std::vector<std::string>());
@@ -34,8 +34,7 @@ protected:
 
 TEST_F(ApplyJournalTest, WritesItsJournalAndThenTheChanges) {
     PressApply();
-    EXPECT_EQ(Journals(),
-              std::vector<std::u16string>{Folder() + u"\\2026-12-11 14-05-33 Apply.reg"});
+    EXPECT_EQ(Journals(), std::vector<std::string>{Folder() + "\\2026-12-11 14-05-33 Apply.reg"});
     EXPECT_EQ(platform.registry.Get(
                   RootKey::CurrentUser,
                   "Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer", "NoRun"),

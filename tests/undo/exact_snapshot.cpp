@@ -5,30 +5,16 @@
 
 namespace {
 
-void Walk(RegistryKey& key, const std::u16string& name, RootKey root, const std::u16string& path,
+void Walk(RegistryKey& key, const std::string& name, RootKey root, const std::string& path,
           RegistryStore& store, ExactSnapshot& snapshot) {
     auto& values = snapshot.keys[name];
-    for (const std::u16string& valueName : key.ValueNamesExact())
+    for (const std::string& valueName : key.ValueNames())
         values[valueName] = key.QueryExact(valueName).value();
-    for (const std::u16string& child : key.SubKeyNamesExact()) {
-        std::u16string childPath = path.empty() ? child : path + u'\\' + child;
-        if (auto childKey = store.OpenKeyExact(root, RegistryView::Bits64, childPath, false))
-            Walk(*childKey, name + u'\\' + child, root, childPath, store, snapshot);
+    for (const std::string& child : key.SubKeyNames()) {
+        std::string childPath = path.empty() ? child : path + '\\' + child;
+        if (auto childKey = store.OpenKeyIn(root, RegistryView::Bits64, childPath, false))
+            Walk(*childKey, name + '\\' + child, root, childPath, store, snapshot);
     }
-}
-
-std::string Utf8(const std::u16string& text) {
-    std::string utf8;
-    for (char16_t unit : text) {
-        if (unit < 0x80) {
-            utf8 += static_cast<char>(unit);
-        } else {
-            char escaped[10];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(unit));
-            utf8 += escaped;
-        }
-    }
-    return utf8;
 }
 
 std::string Describe(const ExactValue& value) {
@@ -45,10 +31,10 @@ std::string Describe(const ExactValue& value) {
 
 ExactSnapshot TakeExactSnapshot(RegistryStore& store) {
     ExactSnapshot snapshot;
-    for (auto [root, name] : {std::pair{RootKey::CurrentUser, u"HKEY_CURRENT_USER"},
-                              std::pair{RootKey::LocalMachine, u"HKEY_LOCAL_MACHINE"}})
-        if (auto key = store.OpenKeyExact(root, RegistryView::Bits64, u"", false))
-            Walk(*key, name, root, u"", store, snapshot);
+    for (auto [root, name] : {std::pair{RootKey::CurrentUser, "HKEY_CURRENT_USER"},
+                              std::pair{RootKey::LocalMachine, "HKEY_LOCAL_MACHINE"}})
+        if (auto key = store.OpenKeyIn(root, RegistryView::Bits64, "", false))
+            Walk(*key, name, root, "", store, snapshot);
     return snapshot;
 }
 
@@ -57,24 +43,23 @@ std::vector<std::string> Differences(const ExactSnapshot& before, const ExactSna
     for (const auto& [key, values] : before.keys) {
         auto now = after.keys.find(key);
         if (now == after.keys.end()) {
-            lines.push_back("key gone: " + Utf8(key));
+            lines.push_back("key gone: " + key);
             continue;
         }
         for (const auto& [name, value] : values) {
             auto found = now->second.find(name);
             if (found == now->second.end())
-                lines.push_back("value gone: " + Utf8(key) + " \"" + Utf8(name) + "\"");
+                lines.push_back("value gone: " + key + " \"" + name + "\"");
             else if (!(found->second == value))
-                lines.push_back("value changed: " + Utf8(key) + " \"" + Utf8(name) + "\" " +
-                                Describe(value) + " -> " + Describe(found->second));
+                lines.push_back("value changed: " + key + " \"" + name + "\" " + Describe(value) +
+                                " -> " + Describe(found->second));
         }
         for (const auto& [name, value] : now->second)
             if (!values.count(name))
-                lines.push_back("value added: " + Utf8(key) + " \"" + Utf8(name) + "\" " +
-                                Describe(value));
+                lines.push_back("value added: " + key + " \"" + name + "\" " + Describe(value));
     }
     for (const auto& [key, values] : after.keys)
         if (!before.keys.count(key))
-            lines.push_back("key added: " + Utf8(key));
+            lines.push_back("key added: " + key);
     return lines;
 }

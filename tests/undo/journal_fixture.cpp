@@ -14,8 +14,8 @@ void JournalTest::RunUnderJournal(const std::string& operation,
     writes(platform.registry);
 }
 
-void JournalTest::ImportJournal(const std::u16string& name) {
-    std::optional<std::string> content = platform.unicodeFiles.Content(name);
+void JournalTest::ImportJournal(const std::string& name) {
+    std::optional<std::string> content = platform.files.Content(name);
     ASSERT_TRUE(content.has_value());
     ImportRegFile(*content, platform.registry);
 }

@@ -10,15 +10,15 @@
 
 class JournalTest : public MainWindowTest {
 protected:
-    std::u16string Folder() const {
-        return platform.folders.localApplicationData + u"\\Sorvanto\\Undo";
+    std::string Folder() const {
+        return platform.folders.localApplicationData + "\\Sorvanto\\Undo";
     }
     // The journals' full names, oldest first.
-    std::vector<std::u16string> Journals() const { return platform.unicodeFiles.FilesIn(Folder()); }
+    std::vector<std::string> Journals() const { return platform.files.FilesIn(Folder()); }
     // As every operation runs its registry writes: first under the journal, then for real.
     void RunUnderJournal(const std::string& operation,
                          const std::function<void(RegistryStore&)>& writes);
-    void ImportJournal(const std::u16string& name);
+    void ImportJournal(const std::string& name);
     // The user changes every row of the catalogue: each box toggled, each edit retyped.
     void MarkEveryRow();
     // The user presses "&Zastosuj"; an error goes to the error box, as the event loop shows

@@ -20,12 +20,12 @@ constexpr RootKey HKCU = RootKey::CurrentUser;
 constexpr RootKey HKCR = RootKey::ClassesRoot;
 constexpr RootKey HKLM = RootKey::LocalMachine;
 
-const std::u16string CurrentVersion = u"Software\\Microsoft\\Windows\\CurrentVersion";
-const std::u16string Uninstall = CurrentVersion + u"\\Uninstall";
-const std::u16string ShellIcons = CurrentVersion + u"\\explorer\\Shell Icons";
-const std::u16string WindowMetrics = u"Control Panel\\Desktop\\WindowMetrics";
-const std::u16string MyComputer = u"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
-const std::u16string RecycleBin = u"CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}";
+const std::string CurrentVersion = "Software\\Microsoft\\Windows\\CurrentVersion";
+const std::string Uninstall = CurrentVersion + "\\Uninstall";
+const std::string ShellIcons = CurrentVersion + "\\explorer\\Shell Icons";
+const std::string WindowMetrics = "Control Panel\\Desktop\\WindowMetrics";
+const std::string MyComputer = "CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
+const std::string RecycleBin = "CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}";
 
 std::string Bytes(std::initializer_list<int> bytes) {
     std::string data;
@@ -34,51 +34,50 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return data;
 }
 
-ExactValue Text(std::u16string_view text, std::uint32_t type = String) {
+ExactValue Text(std::string_view text, std::uint32_t type = String) {
     return ExactValue::Text(type, text);
 }
 
-void Set(RegistryStore& store, RootKey root, const std::u16string& path, const std::u16string& name,
+void Set(RegistryStore& store, RootKey root, const std::string& path, const std::string& name,
          const ExactValue& value, RegistryView view = RegistryView::Bits64) {
-    store.OpenKeyExact(root, view, path, true)->SetExact(name, value);
+    store.OpenKeyIn(root, view, path, true)->SetExact(name, value);
 }
 
 // Values of every kind the registry holds, names in other scripts among them.
-void SetOddValues(RegistryStore& store, RootKey root, const std::u16string& path,
+void SetOddValues(RegistryStore& store, RootKey root, const std::string& path,
                   RegistryView view = RegistryView::Bits64) {
-    Set(store, root, path, u"", Text(u"domy\u015blna"), view);
-    Set(store, root, path, u"\u0418\u043c\u044f \"x\\y\"", Text(u"\u03a9 \U0001F600"), view);
-    Set(store, root, path, u"Multi", {MultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})},
-        view);
-    Set(store, root, path, u"Quad", {QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
-    Set(store, root, path, u"None", {None, Bytes({0xFF})}, view);
-    Set(store, root, path, u"Cut", {String, Bytes({'a', 0, 'b'})}, view);
-    Set(store, root, path, u"Expand", Text(u"%SystemRoot%\\x", ExpandString), view);
-    Set(store, root, path, u"Long", {Binary, std::string(300, '\x5A')}, view);
+    Set(store, root, path, "", Text("domy\u015blna"), view);
+    Set(store, root, path, "\u0418\u043c\u044f \"x\\y\"", Text("\u03a9 \U0001F600"), view);
+    Set(store, root, path, "Multi", {MultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})}, view);
+    Set(store, root, path, "Quad", {QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
+    Set(store, root, path, "None", {None, Bytes({0xFF})}, view);
+    Set(store, root, path, "Cut", {String, Bytes({'a', 0, 'b'})}, view);
+    Set(store, root, path, "Expand", Text("%SystemRoot%\\x", ExpandString), view);
+    Set(store, root, path, "Long", {Binary, std::string(300, '\x5A')}, view);
 }
 
 // The registry a user may have where Apply writes: values of unexpected types and scripts at
 // its places, keys it must create, and the values the shell keeps for the binary rows.
 void SeedApplyPlaces(RegistryStore& s) {
-    const std::u16string policies = CurrentVersion + u"\\Policies\\Explorer";
-    Set(s, HKCU, policies, u"NoRun", {MultiString, Bytes({'1', 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoDrives", {QWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoClose", {None, ""});
-    Set(s, HKCU, policies, u"NoFind", {DWord, Bytes({1, 0, 0, 0})});
-    Set(s, HKCU, CurrentVersion + u"\\Explorer", u"link", {Binary, Bytes({0x1E, 0, 0, 0})});
-    Set(s, HKCU, u"Control Panel\\Desktop", u"FontSmoothing", Text(u"2", ExpandString));
-    Set(s, HKCU, u"Control Panel\\Desktop", u"MenuShowDelay", {String, Bytes({'4', 0, '0'})});
-    Set(s, HKCR, RecycleBin + u"\\ShellFolder", u"Attributes",
+    const std::string policies = CurrentVersion + "\\Policies\\Explorer";
+    Set(s, HKCU, policies, "NoRun", {MultiString, Bytes({'1', 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, "NoDrives", {QWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, "NoClose", {None, ""});
+    Set(s, HKCU, policies, "NoFind", {DWord, Bytes({1, 0, 0, 0})});
+    Set(s, HKCU, CurrentVersion + "\\Explorer", "link", {Binary, Bytes({0x1E, 0, 0, 0})});
+    Set(s, HKCU, "Control Panel\\Desktop", "FontSmoothing", Text("2", ExpandString));
+    Set(s, HKCU, "Control Panel\\Desktop", "MenuShowDelay", {String, Bytes({'4', 0, '0'})});
+    Set(s, HKCR, RecycleBin + "\\ShellFolder", "Attributes",
         {Binary, Bytes({0x40, 0x01, 0x00, 0x20})});
-    Set(s, HKCR, MyComputer, u"InfoTip", Text(u"\u041c\u043e\u0439 \u043a\u043e\u043c\u043f"));
-    Set(s, HKCR, u".bmp", u"", Text(u"Paint.Picture"));
-    Set(s, HKCR, u"cplfile\\DefaultIcon", u"", Text(u"shell32.dll,-154", ExpandString));
-    Set(s, HKCR, u"lnkfile", u"IsShortcut", Text(u""));
-    Set(s, HKLM, CurrentVersion, u"RegisteredOwner", Text(u"\u0141ucja \u017b\u00f3\u0142w"));
-    Set(s, HKLM, CurrentVersion, u"RegDone", {DWord, Bytes({1, 0, 0, 0})});
-    Set(s, HKLM, CurrentVersion + u"\\Welcome\\RegWiz", u"@", Text(u"1"));
-    Set(s, HKLM, u"SOFTWARE\\Microsoft\\Internet Explorer\\Main", u"Window Title",
-        Text(u"\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));
+    Set(s, HKCR, MyComputer, "InfoTip", Text("\u041c\u043e\u0439 \u043a\u043e\u043c\u043f"));
+    Set(s, HKCR, ".bmp", "", Text("Paint.Picture"));
+    Set(s, HKCR, "cplfile\\DefaultIcon", "", Text("shell32.dll,-154", ExpandString));
+    Set(s, HKCR, "lnkfile", "IsShortcut", Text(""));
+    Set(s, HKLM, CurrentVersion, "RegisteredOwner", Text("\u0141ucja \u017b\u00f3\u0142w"));
+    Set(s, HKLM, CurrentVersion, "RegDone", {DWord, Bytes({1, 0, 0, 0})});
+    Set(s, HKLM, CurrentVersion + "\\Welcome\\RegWiz", "@", Text("1"));
+    Set(s, HKLM, "SOFTWARE\\Microsoft\\Internet Explorer\\Main", "Window Title",
+        Text("\u0395\u03bb\u03bb\u03ac\u03b4\u03b1"));
 }
 
 class JournalRestoreTest;
@@ -121,7 +120,7 @@ TEST_P(JournalRestoreTest, ImportingTheJournalBringsBackTheWholeRegistry) {
 
     ExactSnapshot after = TakeExactSnapshot(platform.registry);
     ASSERT_NE(after, before) << "the operation changed nothing";
-    std::vector<std::u16string> journals = Journals();
+    std::vector<std::string> journals = Journals();
     ASSERT_EQ(journals.size(), 1u);
     ImportJournal(journals[0]);
     EXPECT_EQ(Differences(before, TakeExactSnapshot(platform.registry)),
@@ -132,44 +131,43 @@ void NoSeed(RegistryStore&) {}
 
 void SeedPassword(RegistryStore& s) {
     SeedApplyPlaces(s);
-    Set(s, HKLM, u"Software\\SRVT\\SRVT", u"Password", Text(u"tajne"));
-    Set(s, HKLM, u"Software\\SRVT", u"Wersja", {DWord, Bytes({5, 0, 0, 0})});
-    SetOddValues(s, HKLM, u"Software\\SRVT\\SRVT\\Ustawienia");
+    Set(s, HKLM, "Software\\SRVT\\SRVT", "Password", Text("tajne"));
+    Set(s, HKLM, "Software\\SRVT", "Wersja", {DWord, Bytes({5, 0, 0, 0})});
+    SetOddValues(s, HKLM, "Software\\SRVT\\SRVT\\Ustawienia");
 }
 
 void SeedUninstallEntry(RegistryStore& s) {
-    const std::u16string entry = Uninstall + u"\\Program \u00e6\u0444";
+    const std::string entry = Uninstall + "\\Program \u00e6\u0444";
     SetOddValues(s, HKLM, entry);
-    Set(s, HKLM, entry, u"DisplayName", Text(u"Stary program"));
-    SetOddValues(s, HKLM, entry + u"\\Sub");
-    Set(s, HKLM, entry + u"\\Sub\\Empty", u"", Text(u"x"));
-    s.OpenKeyExact(HKLM, RegistryView::Bits64, entry + u"\\Sub\\Empty", false)
-        ->DeleteValueExact(u"");
-    Set(s, HKLM, Uninstall + u"\\Neighbour", u"DisplayName", Text(u"Stays"));
+    Set(s, HKLM, entry, "DisplayName", Text("Stary program"));
+    SetOddValues(s, HKLM, entry + "\\Sub");
+    Set(s, HKLM, entry + "\\Sub\\Empty", "", Text("x"));
+    s.OpenKeyIn(HKLM, RegistryView::Bits64, entry + "\\Sub\\Empty", false)->DeleteValue("");
+    Set(s, HKLM, Uninstall + "\\Neighbour", "DisplayName", Text("Stays"));
 }
 
 void SeedUninstallEntry32(RegistryStore& s) {
-    SetOddValues(s, HKLM, Uninstall + u"\\Old32", RegistryView::Bits32);
-    Set(s, HKLM, Uninstall + u"\\Old32", u"DisplayName", Text(u"Old 32"), RegistryView::Bits32);
-    SetOddValues(s, HKLM, Uninstall + u"\\Old32\\Parts", RegistryView::Bits32);
+    SetOddValues(s, HKLM, Uninstall + "\\Old32", RegistryView::Bits32);
+    Set(s, HKLM, Uninstall + "\\Old32", "DisplayName", Text("Old 32"), RegistryView::Bits32);
+    SetOddValues(s, HKLM, Uninstall + "\\Old32\\Parts", RegistryView::Bits32);
 }
 
 void SeedIconPlaces(RegistryStore& s) {
-    Set(s, HKCR, MyComputer + u"\\DefaultIcon", u"", Text(u"%SystemRoot%\\a.dll,1", ExpandString));
-    Set(s, HKCR, RecycleBin + u"\\DefaultIcon", u"full", Text(u"b.dll,2"));
-    Set(s, HKCU, u"SOFTWARE\\Classes\\" + MyComputer + u"\\DefaultIcon", u"", Text(u"u.dll,3"));
-    Set(s, HKCU, u"SOFTWARE\\Classes\\" + RecycleBin + u"\\DefaultIcon", u"full",
-        Text(u"\u0444.dll,4"));
-    Set(s, HKCU, u"SOFTWARE\\Classes\\" + RecycleBin + u"\\DefaultIcon", u"empty",
+    Set(s, HKCR, MyComputer + "\\DefaultIcon", "", Text("%SystemRoot%\\a.dll,1", ExpandString));
+    Set(s, HKCR, RecycleBin + "\\DefaultIcon", "full", Text("b.dll,2"));
+    Set(s, HKCU, "SOFTWARE\\Classes\\" + MyComputer + "\\DefaultIcon", "", Text("u.dll,3"));
+    Set(s, HKCU, "SOFTWARE\\Classes\\" + RecycleBin + "\\DefaultIcon", "full",
+        Text("\u0444.dll,4"));
+    Set(s, HKCU, "SOFTWARE\\Classes\\" + RecycleBin + "\\DefaultIcon", "empty",
         {MultiString, Bytes({'e', 0, 0, 0, 0, 0})});
 }
 
 void SeedLargeIcons(RegistryStore& s) {
-    Set(s, HKCU, WindowMetrics, u"Shell Icon Size", Text(u"48"));
+    Set(s, HKCU, WindowMetrics, "Shell Icon Size", Text("48"));
 }
 
 void SeedReadBack(RegistryStore& s) {
-    SetOddValues(s, HKCU, u"Software\\Vendor\\Settings");
+    SetOddValues(s, HKCU, "Software\\Vendor\\Settings");
 }
 
 // The user removes the entry of that name on the "Dodaj / Usuń" tab and answers Yes.
@@ -215,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation{"ApplySettingThePassword", SeedApplyPlaces,
                               [](JournalRestoreTest& test) {
                                   test.Click("PasswordBox");
-                                  test.Type("PasswordEdit", "has\xB3o");
+                                  test.Type("PasswordEdit", "hasło");
                                   test.PressApply();
                               }},
                     Operation{"ApplyRemovingThePassword", SeedPassword,
@@ -226,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                               }},
                     Operation{"ApplyWithAWriteRefusedHalfway", SeedApplyPlaces,
                               [](JournalRestoreTest& test) {
-                                  test.refusing.RefuseWritesUnder(HKCU, u"Control Panel\\Desktop");
+                                  test.refusing.RefuseWritesUnder(HKCU, "Control Panel\\Desktop");
                                   test.MarkEveryRow();
                                   test.PressApply();
                                   ASSERT_EQ(test.Platform().messageBoxes.shown.size(), 1u);
@@ -246,17 +244,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Operation{"WritesThatReadWhatTheyWrote", SeedReadBack,
                               [](JournalRestoreTest& test) {
                                   test.RunUnderJournal("Apply", [](RegistryStore& store) {
-                                      const std::u16string vendor = u"Software\\Vendor";
-                                      store.DeleteKeyExact(HKCU, RegistryView::Bits64, vendor);
-                                      Set(store, HKCU, vendor + u"\\Settings", u"Multi",
-                                          Text(u"new"));
-                                      Set(store, HKCU, vendor + u"\\Fresh", u"Temp", Text(u"t"));
-                                      auto fresh = store.OpenKeyExact(HKCU, RegistryView::Bits64,
-                                                                      vendor + u"\\Fresh", false);
-                                      fresh->DeleteValueExact(u"Temp");
-                                      if (fresh->QueryExact(u"Temp"))
+                                      const std::string vendor = "Software\\Vendor";
+                                      store.DeleteKeyIn(HKCU, RegistryView::Bits64, vendor);
+                                      Set(store, HKCU, vendor + "\\Settings", "Multi", Text("new"));
+                                      Set(store, HKCU, vendor + "\\Fresh", "Temp", Text("t"));
+                                      auto fresh = store.OpenKeyIn(HKCU, RegistryView::Bits64,
+                                                                   vendor + "\\Fresh", false);
+                                      fresh->DeleteValue("Temp");
+                                      if (fresh->QueryExact("Temp"))
                                           return;
-                                      Set(store, HKCU, u"Software\\Decided", u"", Text(u"yes"));
+                                      Set(store, HKCU, "Software\\Decided", "", Text("yes"));
                                   });
                               }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -10,17 +10,17 @@
 class RefusingStore : public RegistryStore {
 public:
     explicit RefusingStore(RegistryStore& inner) : inner_(inner) {}
-    void RefuseWritesUnder(RootKey root, const std::u16string& path) {
+    void RefuseWritesUnder(RootKey root, const std::string& path) {
         refused_ = KeyPlace::Of(root, RegistryView::Bits64, path);
     }
 
-    bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) override {
-        return inner_.KeyExistsExact(root, view, path);
+    bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) override {
+        return inner_.KeyExistsIn(root, view, path);
     }
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                              const std::u16string& path, bool create) override;
-    bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) override {
-        return inner_.DeleteKeyExact(root, view, path);
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view, const std::string& path,
+                                           bool create) override;
+    bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) override {
+        return inner_.DeleteKeyIn(root, view, path);
     }
 
 private:

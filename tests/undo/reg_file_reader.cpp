@@ -1,6 +1,7 @@
 #include "tests/undo/reg_file_reader.h"
 
 #include "platform/registry_store.h"
+#include "platform/utf.h"
 
 #include <memory>
 #include <stdexcept>
@@ -165,8 +166,8 @@ void ImportRegFile(const std::string& bytes, RegistryStore& store) {
             key.reset();
             inKey = !remove;
             if (remove)
-                store.DeleteKeyExact(root, RegistryView::Bits64, path);
-            else if (!(key = store.OpenKeyExact(root, RegistryView::Bits64, path, true)))
+                store.DeleteKeyIn(root, RegistryView::Bits64, Utf16ToUtf8(path));
+            else if (!(key = store.OpenKeyIn(root, RegistryView::Bits64, Utf16ToUtf8(path), true)))
                 parser.Fail("a key that cannot be created");
             continue;
         }
@@ -187,8 +188,8 @@ void ImportRegFile(const std::string& bytes, RegistryStore& store) {
         if (!parser.rest.empty())
             parser.Fail("text after the data");
         if (!value)
-            key->DeleteValueExact(name);
-        else if (!key->SetExact(name, *value))
+            key->DeleteValue(Utf16ToUtf8(name));
+        else if (!key->SetExact(Utf16ToUtf8(name), *value))
             parser.Fail("a value that cannot be set");
     }
 }

@@ -25,12 +25,12 @@ protected:
         EXPECT_EQ(Differences(before, TakeExactSnapshot(registry)), std::vector<std::string>());
     }
 
-    std::unique_ptr<RegistryKey> Open(const std::u16string& path, bool create = false,
+    std::unique_ptr<RegistryKey> Open(const std::string& path, bool create = false,
                                       RootKey root = HKCU,
                                       RegistryView view = RegistryView::Bits64) {
-        return rehearsal.OpenKeyExact(root, view, path, create);
+        return rehearsal.OpenKeyIn(root, view, path, create);
     }
-    static ExactValue Text(std::u16string_view text) {
+    static ExactValue Text(std::string_view text) {
         return ExactValue::Text(RegistryTypeCode::String, text);
     }
 
@@ -56,74 +56,74 @@ TEST_F(RehearsalStoreTest, ALaterReadSeesWhatAnEarlierStepWroteAndTheRegistryDoe
 }
 
 TEST_F(RehearsalStoreTest, ADeletedValueIsGoneAndItsDeletionSaysWhetherItWasThere) {
-    auto key = Open(u"Software\\App");
-    EXPECT_TRUE(key->DeleteValueExact(u"Kept"));
-    EXPECT_FALSE(key->DeleteValueExact(u"Kept"));
-    EXPECT_FALSE(key->DeleteValueExact(u"Never"));
-    EXPECT_EQ(key->QueryExact(u"Kept"), std::nullopt);
-    EXPECT_EQ(key->ValueNamesExact(), std::vector<std::u16string>());
-    key->SetExact(u"Kept", Text(u"again"));
-    EXPECT_EQ(key->ValueNamesExact(), std::vector<std::u16string>{u"Kept"});
+    auto key = Open("Software\\App");
+    EXPECT_TRUE(key->DeleteValue("Kept"));
+    EXPECT_FALSE(key->DeleteValue("Kept"));
+    EXPECT_FALSE(key->DeleteValue("Never"));
+    EXPECT_EQ(key->QueryExact("Kept"), std::nullopt);
+    EXPECT_EQ(key->ValueNames(), std::vector<std::string>());
+    key->SetExact("Kept", Text("again"));
+    EXPECT_EQ(key->ValueNames(), std::vector<std::string>{"Kept"});
 }
 
 TEST_F(RehearsalStoreTest, ADeletedKeyHidesAllItHeldEvenWhenItIsCreatedAgain) {
-    EXPECT_TRUE(rehearsal.DeleteKeyExact(HKCU, RegistryView::Bits64, u"Software\\App"));
-    EXPECT_FALSE(rehearsal.KeyExistsExact(HKCU, RegistryView::Bits64, u"Software\\App\\Old"));
-    EXPECT_EQ(Open(u"Software\\App\\Old"), nullptr);
-    EXPECT_FALSE(rehearsal.DeleteKeyExact(HKCU, RegistryView::Bits64, u"Software\\App"));
+    EXPECT_TRUE(rehearsal.DeleteKeyIn(HKCU, RegistryView::Bits64, "Software\\App"));
+    EXPECT_FALSE(rehearsal.KeyExistsIn(HKCU, RegistryView::Bits64, "Software\\App\\Old"));
+    EXPECT_EQ(Open("Software\\App\\Old"), nullptr);
+    EXPECT_FALSE(rehearsal.DeleteKeyIn(HKCU, RegistryView::Bits64, "Software\\App"));
 
-    auto again = Open(u"Software\\App\\Old", true);
+    auto again = Open("Software\\App\\Old", true);
     ASSERT_NE(again, nullptr);
-    EXPECT_EQ(again->QueryExact(u"Inner"), std::nullopt);
-    auto app = Open(u"Software\\App");
+    EXPECT_EQ(again->QueryExact("Inner"), std::nullopt);
+    auto app = Open("Software\\App");
     ASSERT_NE(app, nullptr);
-    EXPECT_EQ(app->QueryExact(u"Kept"), std::nullopt);
-    EXPECT_EQ(app->SubKeyNamesExact(), std::vector<std::u16string>{u"Old"});
+    EXPECT_EQ(app->QueryExact("Kept"), std::nullopt);
+    EXPECT_EQ(app->SubKeyNames(), std::vector<std::string>{"Old"});
 }
 
 TEST_F(RehearsalStoreTest, SubKeysAreTheRegistrysWithTheCreatedOnesAddedAndTheDeletedOnesLeftOut) {
-    rehearsal.DeleteKeyExact(HKCU, RegistryView::Bits64, u"Software\\App\\Old");
-    Open(u"Software\\App\\New\\Deeper", true);
-    std::vector<std::u16string> expected{u"Other", u"New"};
-    EXPECT_EQ(Open(u"Software\\App")->SubKeyNamesExact(), expected);
-    EXPECT_TRUE(rehearsal.KeyExistsExact(HKCU, RegistryView::Bits64, u"Software\\App\\New"));
+    rehearsal.DeleteKeyIn(HKCU, RegistryView::Bits64, "Software\\App\\Old");
+    Open("Software\\App\\New\\Deeper", true);
+    std::vector<std::string> expected{"Other", "New"};
+    EXPECT_EQ(Open("Software\\App")->SubKeyNames(), expected);
+    EXPECT_TRUE(rehearsal.KeyExistsIn(HKCU, RegistryView::Bits64, "Software\\App\\New"));
 }
 
 TEST_F(RehearsalStoreTest, AHandleOnADeletedKeyNeitherReadsNorWrites) {
-    auto key = Open(u"Software\\App\\Old");
-    rehearsal.DeleteKeyExact(HKCU, RegistryView::Bits64, u"Software\\App");
-    EXPECT_EQ(key->QueryExact(u"Inner"), std::nullopt);
-    EXPECT_FALSE(key->SetExact(u"Inner", Text(u"late")));
+    auto key = Open("Software\\App\\Old");
+    rehearsal.DeleteKeyIn(HKCU, RegistryView::Bits64, "Software\\App");
+    EXPECT_EQ(key->QueryExact("Inner"), std::nullopt);
+    EXPECT_FALSE(key->SetExact("Inner", Text("late")));
     EXPECT_TRUE(rehearsal.Record().changedValues.empty());
 }
 
 TEST_F(RehearsalStoreTest, AKeyOfThe32BitViewIsRecordedWhereItLives) {
-    auto key = Open(u"Software\\Vendor", true, HKLM, RegistryView::Bits32);
-    key->SetExact(u"V", Text(u"32"));
-    auto seen = Open(u"Software\\WOW6432Node\\Vendor", false, HKLM);
+    auto key = Open("Software\\Vendor", true, HKLM, RegistryView::Bits32);
+    key->SetExact("V", Text("32"));
+    auto seen = Open("Software\\WOW6432Node\\Vendor", false, HKLM);
     ASSERT_NE(seen, nullptr);
-    EXPECT_EQ(seen->QueryExact(u"V"), Text(u"32"));
+    EXPECT_EQ(seen->QueryExact("V"), Text("32"));
     ASSERT_EQ(rehearsal.Record().createdKeys.size(), 1u);
     EXPECT_EQ(rehearsal.Record().createdKeys[0].FullName(),
-              u"HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Vendor");
+              "HKEY_LOCAL_MACHINE\\Software\\WOW6432Node\\Vendor");
 }
 
 TEST_F(RehearsalStoreTest, RecordsEveryCreatingOpenEveryValueWrittenOrDeletedAndEveryKeyDeleted) {
-    EXPECT_EQ(Open(u"Software\\Missing"), nullptr);
-    Open(u"Software\\App", true)->SetExact(u"Kept", Text(u"1"));
-    Open(u"Software\\App\\Other")->DeleteValueExact(u"");
-    rehearsal.DeleteKeyExact(HKCU, RegistryView::Bits64, u"Software\\Gone");
+    EXPECT_EQ(Open("Software\\Missing"), nullptr);
+    Open("Software\\App", true)->SetExact("Kept", Text("1"));
+    Open("Software\\App\\Other")->DeleteValue("");
+    rehearsal.DeleteKeyIn(HKCU, RegistryView::Bits64, "Software\\Gone");
 
     const RehearsalRecord& record = rehearsal.Record();
     ASSERT_EQ(record.createdKeys.size(), 1u);
-    EXPECT_EQ(record.createdKeys[0].Path(), u"Software\\App");
+    EXPECT_EQ(record.createdKeys[0].Path(), "Software\\App");
     ASSERT_EQ(record.changedValues.size(), 2u);
-    EXPECT_EQ(record.changedValues[0].first.Path(), u"Software\\App");
-    EXPECT_EQ(record.changedValues[0].second, u"Kept");
-    EXPECT_EQ(record.changedValues[1].first.Path(), u"Software\\App\\Other");
-    EXPECT_EQ(record.changedValues[1].second, u"");
+    EXPECT_EQ(record.changedValues[0].first.Path(), "Software\\App");
+    EXPECT_EQ(record.changedValues[0].second, "Kept");
+    EXPECT_EQ(record.changedValues[1].first.Path(), "Software\\App\\Other");
+    EXPECT_EQ(record.changedValues[1].second, "");
     ASSERT_EQ(record.deletedKeys.size(), 1u);
-    EXPECT_EQ(record.deletedKeys[0].Path(), u"Software\\Gone");
+    EXPECT_EQ(record.deletedKeys[0].Path(), "Software\\Gone");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // before anything is written, and a key that exists but cannot be read is never taken for a
 // new one, whose removal would take it away.
 #include "platform/exceptions.h"
+#include "platform/utf.h"
 #include "tests/support/fake_platform.h"
 #include "undo/undo_journal.h"
 
@@ -13,13 +14,13 @@ constexpr RootKey HKCU = RootKey::CurrentUser;
 constexpr RootKey HKLM = RootKey::LocalMachine;
 
 // The journal's text after its byte-order mark.
-std::u16string JournalText(FakePlatform& platform, const std::u16string& journal) {
-    std::string content = platform.unicodeFiles.Content(journal).value();
+std::string JournalText(FakePlatform& platform, const std::string& journal) {
+    std::string content = platform.files.Content(journal).value();
     std::u16string text;
     for (std::size_t i = 2; i + 1 < content.size(); i += 2)
         text += static_cast<char16_t>(static_cast<unsigned char>(content[i]) |
                                       static_cast<unsigned char>(content[i + 1]) << 8);
-    return text;
+    return Utf16ToUtf8(text);
 }
 
 TEST(UndoJournal, ARehearsalThatRaisesWritesNoJournalAndNothingElse) {
@@ -31,44 +32,43 @@ TEST(UndoJournal, ARehearsalThatRaisesWritesNoJournalAndNothingElse) {
     };
     EXPECT_THROW(UndoJournal(platform.Services()).SaveBefore("Apply", writes), EConvertError);
     EXPECT_EQ(platform.registry.Snapshot(), before);
-    EXPECT_TRUE(
-        platform.unicodeFiles.FilesIn(u"C:\\Users\\Ola\\AppData\\Local\\Sorvanto\\Undo").empty());
+    EXPECT_TRUE(platform.files.FilesIn("C:\\Users\\Ola\\AppData\\Local\\Sorvanto\\Undo").empty());
 }
 
 // The registry as a user sees it who may not read one key: it is there, but does not open.
 class UnreadableKeyStore : public RegistryStore {
 public:
-    UnreadableKeyStore(RegistryStore& inner, std::u16string path)
+    UnreadableKeyStore(RegistryStore& inner, std::string path)
         : inner_(inner), path_(std::move(path)) {}
-    bool KeyExistsExact(RootKey root, RegistryView view, const std::u16string& path) override {
-        return inner_.KeyExistsExact(root, view, path);
+    bool KeyExistsIn(RootKey root, RegistryView view, const std::string& path) override {
+        return inner_.KeyExistsIn(root, view, path);
     }
-    std::unique_ptr<RegistryKey> OpenKeyExact(RootKey root, RegistryView view,
-                                              const std::u16string& path, bool create) override {
-        return path == path_ ? nullptr : inner_.OpenKeyExact(root, view, path, create);
+    std::unique_ptr<RegistryKey> OpenKeyIn(RootKey root, RegistryView view, const std::string& path,
+                                           bool create) override {
+        return path == path_ ? nullptr : inner_.OpenKeyIn(root, view, path, create);
     }
-    bool DeleteKeyExact(RootKey root, RegistryView view, const std::u16string& path) override {
-        return inner_.DeleteKeyExact(root, view, path);
+    bool DeleteKeyIn(RootKey root, RegistryView view, const std::string& path) override {
+        return inner_.DeleteKeyIn(root, view, path);
     }
 
 private:
     RegistryStore& inner_;
-    std::u16string path_;
+    std::string path_;
 };
 
 TEST(UndoJournal, AKeyThatCannotBeReadIsNeverRemovedByTheJournal) {
     FakePlatform platform;
     platform.registry.Put(HKCU, "Software\\Locked\\Inside", "Secret", RegistryValue::String("s"));
-    UnreadableKeyStore unreadable(platform.registry, u"Software\\Locked");
+    UnreadableKeyStore unreadable(platform.registry, "Software\\Locked");
     platform.Replace(unreadable);
-    std::u16string journal =
+    std::string journal =
         UndoJournal(platform.Services()).SaveBefore("Apply", [](RegistryStore& store) {
-            store.OpenKeyExact(HKCU, RegistryView::Bits64, u"Software\\Locked", true);
-            store.OpenKeyExact(HKCU, RegistryView::Bits64, u"Software\\Locked\\New", true);
+            store.OpenKeyIn(HKCU, RegistryView::Bits64, "Software\\Locked", true);
+            store.OpenKeyIn(HKCU, RegistryView::Bits64, "Software\\Locked\\New", true);
         });
-    std::u16string text = JournalText(platform, journal);
-    EXPECT_EQ(text.find(u"[-HKEY_CURRENT_USER\\Software\\Locked]"), std::u16string::npos);
-    EXPECT_NE(text.find(u"[-HKEY_CURRENT_USER\\Software\\Locked\\New]"), std::u16string::npos);
+    std::string text = JournalText(platform, journal);
+    EXPECT_EQ(text.find("[-HKEY_CURRENT_USER\\Software\\Locked]"), std::string::npos);
+    EXPECT_NE(text.find("[-HKEY_CURRENT_USER\\Software\\Locked\\New]"), std::string::npos);
 }
 
 // Windows sends a write through HKEY_CLASSES_ROOT to the user's class key when there is one,
@@ -79,19 +79,19 @@ TEST(UndoJournal, AChangeThroughClassesRootIsJournalledAtBothRealPlaces) {
     const std::string icon = "Software\\Classes\\CLSID\\{X}\\DefaultIcon";
     platform.registry.Put(HKLM, icon, "", RegistryValue::String("machine.dll,1"));
     platform.registry.Put(HKCU, icon, "", RegistryValue::String("user.dll,2"));
-    std::u16string journal =
+    std::string journal =
         UndoJournal(platform.Services()).SaveBefore("Apply", [](RegistryStore& store) {
             store.OpenKey(RootKey::ClassesRoot, "CLSID\\{X}\\DefaultIcon", true)
                 ->Set("", RegistryValue::String("new.dll,3"));
         });
-    std::u16string text = JournalText(platform, journal);
-    EXPECT_NE(text.find(u"[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{X}\\DefaultIcon]\r\n"
-                        u"@=\"machine.dll,1\""),
-              std::u16string::npos);
-    EXPECT_NE(text.find(u"[HKEY_CURRENT_USER\\Software\\Classes\\CLSID\\{X}\\DefaultIcon]\r\n"
-                        u"@=\"user.dll,2\""),
-              std::u16string::npos);
-    EXPECT_EQ(text.find(u"HKEY_CLASSES_ROOT"), std::u16string::npos);
+    std::string text = JournalText(platform, journal);
+    EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{X}\\DefaultIcon]\r\n"
+                        "@=\"machine.dll,1\""),
+              std::string::npos);
+    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Classes\\CLSID\\{X}\\DefaultIcon]\r\n"
+                        "@=\"user.dll,2\""),
+              std::string::npos);
+    EXPECT_EQ(text.find("HKEY_CLASSES_ROOT"), std::string::npos);
 }
 
 } // namespace

@@ -311,7 +311,7 @@ TEST_F(InstalledProgramsWin32Test, EntriesOfAllThreePlacesAreListedInTheSystemsO
         Press("UninstallButton");
     }
     EXPECT_EQ(fakes.processes.started,
-              (std::vector<std::u16string>{u"lama.exe", u"lodz.exe", u"zebra.exe"}));
+              (std::vector<std::string>{"lama.exe", "lodz.exe", "zebra.exe"}));
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
 }
 

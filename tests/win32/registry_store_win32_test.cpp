@@ -40,10 +40,9 @@ protected:
 
 TEST_F(Win32RegistryStoreTest, PolishTextIsWrittenAsUtf16WithItsNul) {
     TRegistry reg(store_);
-    const std::string keyName = "G\xEA\x9C"; // "Gęś" in Windows-1250
-    ASSERT_TRUE(reg.OpenKey(path_ + "\\" + keyName, true));
-    reg.WriteString("Text", "Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1");
-    reg.WriteExpandString("Expand", "%TEMP%\\\xB3");
+    ASSERT_TRUE(reg.OpenKey(path_ + "\\Gęś", true));
+    reg.WriteString("Text", "Zażółć gęślą jaźń");
+    reg.WriteExpandString("Expand", "%TEMP%\\ł");
 
     RegistryKeyHandle polish;
     ASSERT_EQ(RegOpenKeyExW(key_.get(), L"Gęś", 0, KEY_READ, polish.out()), ERROR_SUCCESS);
@@ -83,19 +82,22 @@ TEST_F(Win32RegistryStoreTest, ValuesWrittenByOtherProgramsReadAsTheyAre) {
     EXPECT_EQ(key->Query("Quad"),
               (RegistryValue{RegistryType::Other, "\x08\x07\x06\x05\x04\x03\x02\x01"}));
     EXPECT_EQ(key->Query("Big"), RegistryValue::Binary(big));
-    EXPECT_EQ(key->Query("Long"), RegistryValue::String(std::string(300, '\xBF')));
+    std::string longUtf8;
+    for (int i = 0; i < 300; ++i)
+        longUtf8 += "ż";
+    EXPECT_EQ(key->Query("Long"), RegistryValue::String(longUtf8));
 
     TRegistry reg(store_);
     ASSERT_TRUE(reg.OpenKey(path_, false));
     EXPECT_EQ(reg.GetDataSize("NoNul"), 4);
-    EXPECT_EQ(reg.GetDataSize("Long"), 301);
+    EXPECT_EQ(reg.GetDataSize("Long"), 601);
 }
 
-// The memory store's letter case against the registry's own, for the letters it folds:
+// The memory store's letter case against the registry's own, for the first blocks of letters:
 // creating one-letter keys in turn, a name opens an existing key exactly when an earlier one
 // folds to the same letter.
 TEST_F(Win32RegistryStoreTest, LetterCaseIsFoldedAsTheMemoryStoreFoldsIt) {
-    std::set<char16_t> folded;
+    std::set<char32_t> folded;
     for (auto [first, last] : {std::pair{0x20, 0x17F}, {0x386, 0x3CE}, {0x400, 0x45F}})
         for (int unit = first; unit <= last; ++unit) {
             if (unit == '\\')
@@ -106,7 +108,7 @@ TEST_F(Win32RegistryStoreTest, LetterCaseIsFoldedAsTheMemoryStoreFoldsIt) {
             ASSERT_EQ(RegCreateKeyExW(key_.get(), name, 0, nullptr, 0, KEY_READ, nullptr, key.out(),
                                       &disposition),
                       ERROR_SUCCESS);
-            bool earlier = !folded.insert(RegistryFoldCase(static_cast<char16_t>(unit))).second;
+            bool earlier = !folded.insert(RegistryUpperCaseOf(static_cast<char32_t>(unit))).second;
             EXPECT_EQ(disposition == REG_OPENED_EXISTING_KEY, earlier) << std::hex << unit;
         }
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A fresh folder under the temporary folder, named after the test and whatever the test
 // adds, removed again with everything in it.
+#include "platform/utf.h"
+
 #include <string>
 
 class ScratchFolder {
@@ -13,7 +15,7 @@ public:
 
     // The folder's full name, without a final backslash.
     const std::wstring& Path() const { return path_; }
-    std::u16string Utf16() const { return {path_.begin(), path_.end()}; }
+    std::string Utf8() const { return Utf16ToUtf8(std::u16string(path_.begin(), path_.end())); }
 
 private:
     std::wstring path_;

@@ -15,10 +15,11 @@
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/page_control.h"
+#include "platform/utf.h"
 #include "platform/win32/control_window.h"
+#include "platform/win32/file_system.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/registry_store.h"
-#include "platform/win32/unicode_file_system.h"
 #include "platform/win32/window_system.h"
 #include "settings/catalogue.h"
 #include "tests/win32/reg_tool.h"
@@ -40,8 +41,8 @@ using namespace RegistryTypeCode;
 constexpr RootKey HKCU = RootKey::CurrentUser;
 constexpr RootKey HKCR = RootKey::ClassesRoot;
 constexpr RootKey HKLM = RootKey::LocalMachine;
-const std::u16string CurrentVersion = u"Software\\Microsoft\\Windows\\CurrentVersion";
-const std::u16string Uninstall = CurrentVersion + u"\\Uninstall";
+const std::string CurrentVersion = "Software\\Microsoft\\Windows\\CurrentVersion";
+const std::string Uninstall = CurrentVersion + "\\Uninstall";
 
 std::string Bytes(std::initializer_list<int> bytes) {
     std::string data;
@@ -50,13 +51,13 @@ std::string Bytes(std::initializer_list<int> bytes) {
     return data;
 }
 
-ExactValue Text(std::u16string_view text, std::uint32_t type = String) {
+ExactValue Text(std::string_view text, std::uint32_t type = String) {
     return ExactValue::Text(type, text);
 }
 
-void Set(RegistryStore& store, RootKey root, const std::u16string& path, const std::u16string& name,
+void Set(RegistryStore& store, RootKey root, const std::string& path, const std::string& name,
          const ExactValue& value, RegistryView view = RegistryView::Bits64) {
-    auto key = store.OpenKeyExact(root, view, path, true);
+    auto key = store.OpenKeyIn(root, view, path, true);
     ASSERT_NE(key, nullptr);
     ASSERT_TRUE(key->SetExact(name, value));
 }
@@ -64,17 +65,16 @@ void Set(RegistryStore& store, RootKey root, const std::u16string& path, const s
 // Values of every kind, names in other scripts among them. Strings without their NUL are
 // left out: Wine's `reg import` adds one to hex(1), hex(2) and hex(7) data that lacks it, so
 // under Wine they cannot come back exactly.
-void SetOddValues(RegistryStore& store, RootKey root, const std::u16string& path,
+void SetOddValues(RegistryStore& store, RootKey root, const std::string& path,
                   RegistryView view = RegistryView::Bits64) {
-    Set(store, root, path, u"", Text(u"domy\u015blna"), view);
-    Set(store, root, path, u"\u0418\u043c\u044f \"x\\y\"", Text(u"\u03a9 \U0001F600"), view);
-    Set(store, root, path, u"Multi", {MultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})},
-        view);
-    Set(store, root, path, u"Quad", {QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
-    Set(store, root, path, u"None", {None, Bytes({0xFF})}, view);
-    Set(store, root, path, u"Lines", Text(u"a\r\nb"), view);
-    Set(store, root, path, u"Expand", Text(u"%SystemRoot%\\x", ExpandString), view);
-    Set(store, root, path, u"Long", {Binary, std::string(300, '\x5A')}, view);
+    Set(store, root, path, "", Text("domy\u015blna"), view);
+    Set(store, root, path, "\u0418\u043c\u044f \"x\\y\"", Text("\u03a9 \U0001F600"), view);
+    Set(store, root, path, "Multi", {MultiString, Bytes({'a', 0, 0, 0, 'b', 0, 0, 0, 0, 0})}, view);
+    Set(store, root, path, "Quad", {QWord, Bytes({1, 2, 3, 4, 5, 6, 7, 8})}, view);
+    Set(store, root, path, "None", {None, Bytes({0xFF})}, view);
+    Set(store, root, path, "Lines", Text("a\r\nb"), view);
+    Set(store, root, path, "Expand", Text("%SystemRoot%\\x", ExpandString), view);
+    Set(store, root, path, "Long", {Binary, std::string(300, '\x5A')}, view);
 }
 
 class UndoJournalWin32Test : public testing::Test {
@@ -98,11 +98,12 @@ protected:
         journals.push_back(UndoJournal(fakes.Services()).SaveBefore("Seed", writes));
         writes(registry);
     }
-    void Import(const std::u16string& journal) {
-        EXPECT_EQ(RunReg(L"import \"" + std::wstring(journal.begin(), journal.end()) + L"\""), 0u);
+    void Import(const std::string& journal) {
+        std::u16string name = Utf8ToUtf16(journal);
+        EXPECT_EQ(RunReg(L"import \"" + std::wstring(name.begin(), name.end()) + L"\""), 0u);
     }
-    std::u16string UndoFolder() const {
-        return fakes.folders.localApplicationData + u"\\Sorvanto\\Undo";
+    std::string UndoFolder() const {
+        return fakes.folders.localApplicationData + "\\Sorvanto\\Undo";
     }
 
     void OpenMainWindow() {
@@ -125,41 +126,37 @@ protected:
 
     ScratchFolder scratch{L"-\u0416"};
     Win32RegistryStore registry;
-    Win32UnicodeFileSystem unicodeFiles;
+    Win32FileSystem files;
     FakePlatform fakes;
     Win32Icons icons{GetModuleHandleW(nullptr)};
     Win32WindowSystem windows{GetModuleHandleW(nullptr)};
     MessageTexts texts;
     TApplication app{[this] {
-        fakes.folders.localApplicationData = scratch.Utf16() + u"\\Local";
-        return fakes.Replace(registry)
-            .Replace(unicodeFiles)
-            .Replace(icons)
-            .Replace(windows)
-            .Services();
+        fakes.folders.localApplicationData = scratch.Utf8() + "\\Local";
+        return fakes.Replace(registry).Replace(files).Replace(icons).Replace(windows).Services();
     }()};
     TForm1* form = nullptr;
-    std::vector<std::u16string> journals;
+    std::vector<std::string> journals;
 };
 
 // Values of unexpected types and scripts where Apply writes, and the values the shell keeps
 // for the binary rows.
 void SeedApplyPlaces(RegistryStore& s) {
-    const std::u16string policies = CurrentVersion + u"\\Policies\\Explorer";
-    Set(s, HKCU, policies, u"NoRun", {MultiString, Bytes({'1', 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoDrives", {QWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
-    Set(s, HKCU, policies, u"NoClose", {None, ""});
-    Set(s, HKCU, CurrentVersion + u"\\Explorer", u"link", {Binary, Bytes({0x1E, 0, 0, 0})});
-    Set(s, HKCU, u"Control Panel\\Desktop", u"FontSmoothing", Text(u"2", ExpandString));
-    Set(s, HKCR, u"CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}\\ShellFolder", u"Attributes",
+    const std::string policies = CurrentVersion + "\\Policies\\Explorer";
+    Set(s, HKCU, policies, "NoRun", {MultiString, Bytes({'1', 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, "NoDrives", {QWord, Bytes({1, 0, 0, 0, 0, 0, 0, 0})});
+    Set(s, HKCU, policies, "NoClose", {None, ""});
+    Set(s, HKCU, CurrentVersion + "\\Explorer", "link", {Binary, Bytes({0x1E, 0, 0, 0})});
+    Set(s, HKCU, "Control Panel\\Desktop", "FontSmoothing", Text("2", ExpandString));
+    Set(s, HKCR, "CLSID\\{645FF040-5081-101B-9F08-00AA002F954E}\\ShellFolder", "Attributes",
         {Binary, Bytes({0x40, 0x01, 0x00, 0x20})});
-    Set(s, HKCR, u"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}", u"InfoTip",
-        Text(u"\u041c\u043e\u0439 \u043a\u043e\u043c\u043f"));
-    Set(s, HKCR, u".bmp", u"", Text(u"Paint.Picture"));
-    Set(s, HKLM, CurrentVersion, u"RegisteredOwner", Text(u"\u0141ucja \u017b\u00f3\u0142w"));
-    Set(s, HKLM, CurrentVersion, u"RegDone", {DWord, Bytes({1, 0, 0, 0})});
-    Set(s, HKLM, u"Software\\SRVT\\SRVT", u"Password", Text(u"tajne"));
-    SetOddValues(s, HKLM, u"Software\\SRVT\\SRVT\\Ustawienia");
+    Set(s, HKCR, "CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}", "InfoTip",
+        Text("\u041c\u043e\u0439 \u043a\u043e\u043c\u043f"));
+    Set(s, HKCR, ".bmp", "", Text("Paint.Picture"));
+    Set(s, HKLM, CurrentVersion, "RegisteredOwner", Text("\u0141ucja \u017b\u00f3\u0142w"));
+    Set(s, HKLM, CurrentVersion, "RegDone", {DWord, Bytes({1, 0, 0, 0})});
+    Set(s, HKLM, "Software\\SRVT\\SRVT", "Password", Text("tajne"));
+    SetOddValues(s, HKLM, "Software\\SRVT\\SRVT\\Ustawienia");
 }
 
 TEST_F(UndoJournalWin32Test, RegImportOfTheJournalUndoesAnApplyThroughTheWindow) {
@@ -184,28 +181,28 @@ TEST_F(UndoJournalWin32Test, RegImportOfTheJournalUndoesAnApplyThroughTheWindow)
     ASSERT_FALSE(FindAs<TControl>(*form, "ZastosujButton").Enabled());
     ASSERT_FALSE(registry.KeyExists(HKLM, "Software\\SRVT"));
 
-    Import(UndoFolder() + u"\\2026-12-11 14-05-33 Apply.reg");
+    Import(UndoFolder() + "\\2026-12-11 14-05-33 Apply.reg");
     EXPECT_EQ(ExportDifferences(before, Export()), std::vector<std::string>());
 }
 
 TEST_F(UndoJournalWin32Test, RegImportOfTheJournalBringsBackRemovedKeyTreesOfBothViews) {
-    const std::u16string entry = Uninstall + u"\\Sorvanto test \u00e6\u0444";
+    const std::string entry = Uninstall + "\\Sorvanto test \u00e6\u0444";
     SetUpUnderJournal([&](RegistryStore& s) {
         SetOddValues(s, HKLM, entry);
-        SetOddValues(s, HKLM, entry + u"\\Sub\\Deeper");
-        SetOddValues(s, HKLM, Uninstall + u"\\Sorvanto test 32", RegistryView::Bits32);
-        SetOddValues(s, HKLM, Uninstall + u"\\Sorvanto test 32\\Parts", RegistryView::Bits32);
+        SetOddValues(s, HKLM, entry + "\\Sub\\Deeper");
+        SetOddValues(s, HKLM, Uninstall + "\\Sorvanto test 32", RegistryView::Bits32);
+        SetOddValues(s, HKLM, Uninstall + "\\Sorvanto test 32\\Parts", RegistryView::Bits32);
     });
     std::vector<std::wstring> before = Export();
     auto remove = [&](RegistryStore& s) {
-        s.DeleteKeyExact(HKLM, RegistryView::Bits64, entry);
-        s.DeleteKeyExact(HKLM, RegistryView::Bits32, Uninstall + u"\\Sorvanto test 32");
+        s.DeleteKeyIn(HKLM, RegistryView::Bits64, entry);
+        s.DeleteKeyIn(HKLM, RegistryView::Bits32, Uninstall + "\\Sorvanto test 32");
     };
-    std::u16string journal = UndoJournal(fakes.Services()).SaveBefore("Remove", remove);
+    std::string journal = UndoJournal(fakes.Services()).SaveBefore("Remove", remove);
     remove(registry);
-    ASSERT_FALSE(registry.KeyExistsExact(HKLM, RegistryView::Bits64, entry));
+    ASSERT_FALSE(registry.KeyExistsIn(HKLM, RegistryView::Bits64, entry));
     ASSERT_FALSE(
-        registry.KeyExistsExact(HKLM, RegistryView::Bits32, Uninstall + u"\\Sorvanto test 32"));
+        registry.KeyExistsIn(HKLM, RegistryView::Bits32, Uninstall + "\\Sorvanto test 32"));
 
     Import(journal);
     EXPECT_EQ(ExportDifferences(before, Export()), std::vector<std::string>());
