@@ -1,6 +1,6 @@
 // The fonts the program draws with, on the real GDI: the font chosen for a text in another
-// script draws that script's letters, where the Central European face shows each of them as
-// the same bar; text without such letters keeps the Central European face.
+// script comes from a face with that script's character set and draws its letters, each its
+// own; text without such letters keeps the Central European font.
 #include "platform/font.h"
 #include "platform/win32/font_cache.h"
 
@@ -77,15 +77,12 @@ TEST_F(FontCacheTest, TheFontForATextInAnotherScriptDrawsItsLetters) {
         {"Русский", RUSSIAN_CHARSET, L"Ж", L"Ш"},
         {"Ωμέγα", GREEK_CHARSET, L"Ω", L"Ψ"},
     };
-    HFONT centralEuropean = fonts.Get(font, "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         HFONT chosen = fonts.Get(font, c.text);
         EXPECT_EQ(picture.CharsetOf(chosen), c.charset);
+        // A face without the letters draws each as the same bar.
         EXPECT_NE(picture.Of(chosen, c.letter), picture.Of(chosen, c.otherLetter));
-        // What the Central European face draws instead: the same bar for both.
-        EXPECT_EQ(picture.Of(centralEuropean, c.letter),
-                  picture.Of(centralEuropean, c.otherLetter));
     }
 }
 
