@@ -194,9 +194,9 @@ TEST_F(UnicodeFolder, ARegistryStringInOtherScriptsIsShownExactlyAndLeftAloneByA
     restorer.NoteValue(HKEY_LOCAL_MACHINE, MyComputerClass, L"InfoTip");
     RawSet(HKEY_LOCAL_MACHINE, MyComputerClass, L"InfoTip", Text(tip));
     Start();
+    // The page gets its windows, filled by the Read at the start, as its tab comes forward.
     ShowTab(5);
-    EXPECT_TRUE(WaitFor([&] { return FindChildWithText(main, tip) != nullptr; }))
-        << "no edit shows the InfoTip exactly";
+    EXPECT_NE(FindChildWithText(main, tip), nullptr) << "no edit shows the InfoTip exactly";
 
     std::set<std::wstring> journalsBefore = JournalFiles();
     ShowTab(0);
