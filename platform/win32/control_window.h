@@ -46,6 +46,7 @@ protected:
     // Gives the window the font for the text it shows now, when that is another; a window
     // that paints itself asks for the font as it paints.
     void ShowFontForText();
+    // Texts one after another, a line each: the whole of what a list shows.
     static std::string Joined(const std::vector<std::string>& texts);
     // The colour of the parent, on which graphic controls and check boxes sit.
     TColor ParentColor() const;
