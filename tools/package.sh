@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The zip for Windows users, under build/: a Sorvanto folder with sorvanto.exe, the shipped
-# language files and a short README.txt with Windows line ends.
+# language files and a short README.txt with Windows line ends and a UTF-8 byte-order mark,
+# by which Notepad knows its encoding.
 set -euo pipefail
 win64=$(realpath "$1")
 cd "$(dirname "$0")/.."
@@ -8,8 +9,19 @@ version=$(sed -n 's/^project(Sorvanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 staging=build/package/Sorvanto
 zip=build/sorvanto-$version-win64.zip
 tools/stage-program.sh "$win64" "$staging" fresh
-sed 's/$/\r/' resources/README.txt >"$staging/README.txt"
+{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' resources/README.txt; } >"$staging/README.txt"
 rm -f "$zip"
-(cd build/package && zip -q -X -r "../$(basename "$zip")" Sorvanto)
+# Python's zipfile marks a name outside ASCII as UTF-8 (flag bit 11), so "Русский.svl"
+# arrives intact on Windows; Info-ZIP sets the mark only under an en_US.UTF-8 locale,
+# which many machines do not have.
+python3 - "$zip" build/package Sorvanto <<'PYTHON'
+import os, sys, zipfile
+zip_name, root, top = sys.argv[1:]
+with zipfile.ZipFile(zip_name, "w", zipfile.ZIP_DEFLATED) as archive:
+    for folder, folders, files in os.walk(os.path.join(root, top)):
+        folders.sort()
+        for name in [folder] + sorted(os.path.join(folder, f) for f in files):
+            archive.write(name, os.path.relpath(name, root))
+PYTHON
 echo "Package: $zip"
 unzip -l "$zip"

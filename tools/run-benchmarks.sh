@@ -18,7 +18,7 @@ wine build/win64/programs_benchmark_wine.exe
 echo "== Wine, icons"
 wine build/win64/icons_benchmark_wine.exe
 echo "== Wine, start-up to a shown window that answers"
-# As a user unpacks it: English.svl and Polski.svl beside it, and no password stored, or
+# As a user unpacks it: the three language files beside it, and no password stored, or
 # the password window would come first.
 tools/stage-program.sh build/win64 build/bench-program fresh
 wine reg delete 'HKLM\Software\SRVT\SRVT' /v Password /f >/dev/null 2>&1 || true

@@ -20,6 +20,7 @@ ComboBoxView::ComboBoxView(TComboBox& combo, ViewContext& context)
 void ComboBoxView::Changed(ViewChange what) {
     switch (what) {
     case ViewChange::Items:
+        ShowFontForText();
         items_.Show(Handle(), combo_.Items());
         ShowSelection();
         break;
@@ -35,6 +36,10 @@ RECT ComboBoxView::WindowBounds() const {
     RECT r = DeviceBounds();
     r.bottom += context_.Dpi().ToDevice(ListHeight);
     return r;
+}
+
+std::string ComboBoxView::DrawnText() const {
+    return Joined(combo_.Items());
 }
 
 void ComboBoxView::ShowSelection() const {

@@ -16,6 +16,7 @@ public:
 
 private:
     bool MirrorsCaption() const override { return false; }
+    std::string DrawnText() const override;
     RECT WindowBounds() const override;
     void ShowSelection() const;
 

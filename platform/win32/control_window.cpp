@@ -27,12 +27,14 @@ void ControlWindow::Changed(ViewChange what) {
         break;
     case ViewChange::Caption:
         if (MirrorsCaption()) {
+            ShowFontForText();
             SetText(Wide(control_.Caption()));
             Redraw();
         }
         break;
     case ViewChange::Font:
-        Send(WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+        shownFont_ = FontHandle();
+        Send(WM_SETFONT, reinterpret_cast<WPARAM>(shownFont_), TRUE);
         Redraw();
         break;
     case ViewChange::Color:
@@ -71,7 +73,8 @@ void ControlWindow::CreateChild(const wchar_t* className, DWORD style, DWORD exS
         CreateOwn(creation);
     else
         CreateSubclassed(creation);
-    Send(WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    shownFont_ = FontHandle();
+    Send(WM_SETFONT, reinterpret_cast<WPARAM>(shownFont_), FALSE);
 }
 
 LRESULT ControlWindow::HandleMessage(UINT message, WPARAM w, LPARAM l) {
@@ -96,6 +99,21 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM w, LPARAM l) {
 void ControlWindow::ReportError(const std::exception& error) {
     if (TForm* form = control_.ParentForm())
         form->Application().HandleException(error);
+}
+
+void ControlWindow::ShowFontForText() {
+    HFONT wanted = FontHandle();
+    if (wanted == shownFont_)
+        return;
+    shownFont_ = wanted;
+    Send(WM_SETFONT, reinterpret_cast<WPARAM>(wanted), TRUE);
+}
+
+std::string ControlWindow::Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& text : texts)
+        all += text + '\n';
+    return all;
 }
 
 void ControlWindow::Place() {

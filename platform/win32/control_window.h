@@ -9,6 +9,8 @@
 #include "platform/win32/window.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class ControlWindow : public ControlView, public Window {
 public:
@@ -38,7 +40,14 @@ protected:
     // Where the window stands in its parent's client area: the model's bounds, unless a
     // control's window covers more.
     virtual RECT WindowBounds() const { return DeviceBounds(); }
-    HFONT FontHandle() const { return context_.Fonts().Get(control_.Font()); }
+    // The text the window shows, which chooses its font's character set.
+    virtual std::string DrawnText() const { return control_.Caption(); }
+    HFONT FontHandle() const { return context_.Fonts().Get(control_.Font(), DrawnText()); }
+    // Gives the window the font for the text it shows now, when that is another; a window
+    // that paints itself asks for the font as it paints.
+    void ShowFontForText();
+    // Texts one after another, a line each: the whole of what a list shows.
+    static std::string Joined(const std::vector<std::string>& texts);
     // The colour of the parent, on which graphic controls and check boxes sit.
     TColor ParentColor() const;
     // The answer to a WM_CTLCOLOR* message whose device context is `w`: the control's text
@@ -50,6 +59,7 @@ protected:
     TControl& control_;
     ViewContext& context_;
     bool paintsItself_ = false;
+    HFONT shownFont_ = nullptr;
 
 private:
     LRESULT HandlePaint(UINT message, WPARAM w);

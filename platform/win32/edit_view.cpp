@@ -30,6 +30,7 @@ EditView::EditView(TEdit& edit, ViewContext& context) : ControlWindow(edit, cont
 void EditView::Changed(ViewChange what) {
     switch (what) {
     case ViewChange::Text:
+        ShowFontForText();
         ShowModelText();
         break;
     case ViewChange::ReadOnly:
@@ -39,6 +40,10 @@ void EditView::Changed(ViewChange what) {
     default:
         ControlWindow::Changed(what);
     }
+}
+
+std::string EditView::DrawnText() const {
+    return edit_.Text();
 }
 
 void EditView::ShowModelText() {
@@ -68,6 +73,7 @@ std::optional<LRESULT> EditView::Reflected(UINT message, WPARAM w, LPARAM) {
     case WM_COMMAND:
         if (HIWORD(w) == EN_CHANGE && !showingModelText_) {
             edit_.TextEditedByUser(Narrow(Text()));
+            ShowFontForText();
             return 0;
         }
         return std::nullopt;

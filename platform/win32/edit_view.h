@@ -16,6 +16,7 @@ public:
 private:
     LRESULT HandleMessage(UINT message, WPARAM w, LPARAM l) override;
     bool MirrorsCaption() const override { return false; }
+    std::string DrawnText() const override;
     void ShowModelText();
 
     TEdit& edit_;

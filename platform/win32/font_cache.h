@@ -1,6 +1,8 @@
 #pragma once
-// One GDI font per (name, height, style), created at the screen's DPI with the Central
-// European character set, so that the font mapper picks a face with the Polish letters.
+// One GDI font per (name, height, style, character set), created at the screen's DPI. The
+// character set is the one of the script the drawn text is in: a bitmap face holds one code
+// page's letters, and the set makes the font mapper pick a face that has them (Central
+// European for text without other letters, so Polish letters never show as bars).
 #include "platform/font.h"
 #include "platform/win32/dpi_scale.h"
 
@@ -9,6 +11,7 @@
 #include <compare>
 #include <map>
 #include <string>
+#include <string_view>
 
 class FontCache {
 public:
@@ -17,13 +20,15 @@ public:
     FontCache& operator=(const FontCache&) = delete;
     ~FontCache();
 
-    HFONT Get(const TFont& font);
+    // The font that draws `text` (UTF-8) as its letters.
+    HFONT Get(const TFont& font, std::string_view text);
 
 private:
     struct Key {
         std::string name;
         int height;
         TFontStyles style;
+        BYTE charset;
         auto operator<=>(const Key&) const = default;
     };
 

@@ -17,8 +17,8 @@ GdiCanvas::~GdiCanvas() {
     SelectObject(dc_, originalFont_);
 }
 
-void GdiCanvas::SelectFont() {
-    SelectObject(dc_, context_.Fonts().Get(Font()));
+void GdiCanvas::SelectFontFor(const std::string& text) {
+    SelectObject(dc_, context_.Fonts().Get(Font(), text));
 }
 
 void GdiCanvas::FillRect(const TRect& rect) {
@@ -29,7 +29,7 @@ void GdiCanvas::FillRect(const TRect& rect) {
 }
 
 int GdiCanvas::TextHeight(const std::string& text) {
-    SelectFont();
+    SelectFontFor(text);
     std::wstring wide = Wide(text);
     SIZE size{};
     GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
@@ -38,7 +38,7 @@ int GdiCanvas::TextHeight(const std::string& text) {
 
 void GdiCanvas::TextOut(int x, int y, const std::string& text) {
     // Like the framework's canvas, text stands on the brush colour.
-    SelectFont();
+    SelectFontFor(text);
     SetTextColor(dc_, ColorRef(Font().Color()));
     SetBkColor(dc_, ColorRef(BrushColor()));
     SetBkMode(dc_, OPAQUE);

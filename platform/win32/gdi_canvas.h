@@ -19,7 +19,7 @@ public:
     void DrawIcon(int x, int y, const TIcon& icon, bool enabled) override;
 
 private:
-    void SelectFont();
+    void SelectFontFor(const std::string& text);
 
     HDC dc_;
     ViewContext& context_;

@@ -27,7 +27,7 @@ void FitLabelToCaption(TLabel& label, ViewContext& context) {
     // A window of our label class draws on a DC like the screen's, so a DC like the screen's
     // measures alike for a label with a window and one still waiting for it.
     HDC dc = context.MeasuringDc();
-    HGDIOBJ oldFont = SelectObject(dc, context.Fonts().Get(label.Font()));
+    HGDIOBJ oldFont = SelectObject(dc, context.Fonts().Get(label.Font(), label.Caption()));
     RECT r{0, 0, label.WordWrap() ? dpi.ToDevice(label.Width()) : 0, 0};
     // DrawText measures an empty caption as nothing; a label keeps one line's height.
     std::wstring text = label.Caption().empty() ? L" " : Wide(label.Caption());

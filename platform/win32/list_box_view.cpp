@@ -22,6 +22,7 @@ ListBoxView::ListBoxView(TListBox& list, ViewContext& context)
 void ListBoxView::Changed(ViewChange what) {
     switch (what) {
     case ViewChange::Items:
+        ShowFontForText();
         items_.Show(Handle(), list_.Items());
         ShowSelection();
         break;
@@ -34,6 +35,10 @@ void ListBoxView::Changed(ViewChange what) {
     default:
         ControlWindow::Changed(what);
     }
+}
+
+std::string ListBoxView::DrawnText() const {
+    return Joined(list_.Items());
 }
 
 void ListBoxView::ShowSelection() const {

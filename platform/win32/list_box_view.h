@@ -16,6 +16,7 @@ public:
 
 private:
     bool MirrorsCaption() const override { return false; }
+    std::string DrawnText() const override;
     void ShowSelection() const;
     void ShowColumnWidth() const;
     void DrawItem(const DRAWITEMSTRUCT& item);

@@ -30,6 +30,13 @@ void PageControlView::Changed(ViewChange what) {
         ControlWindow::Changed(what);
 }
 
+std::string PageControlView::DrawnText() const {
+    std::string captions;
+    for (int i = 0; i < pages_.PageCount(); ++i)
+        captions += pages_.Page(i)->Caption() + '\n';
+    return captions;
+}
+
 void PageControlView::ShowActivePage() const {
     Send(TCM_SETCURSEL, static_cast<WPARAM>(pages_.ActivePageIndex()));
 }
@@ -42,7 +49,8 @@ void PageControlView::ShowTabCaption(int index) {
     item.mask = TCIF_TEXT;
     item.pszText = caption.data();
     Send(TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
-    // A longer caption can add a row of tabs.
+    ShowFontForText();
+    // A longer caption, or another font, can add a row of tabs.
     TellDisplayInsets();
 }
 

@@ -20,6 +20,7 @@ public:
 
 private:
     bool MirrorsCaption() const override { return false; }
+    std::string DrawnText() const override;
     void Place() override;
     void ShowActivePage() const;
     void TellDisplayInsets();

@@ -53,7 +53,7 @@ protected:
     SIZE Measure(const TControl& control, const std::string& text, UINT flags, int width = 0) {
         HWND window = WindowOf(control);
         HDC dc = GetDC(window);
-        HGDIOBJ old = SelectObject(dc, fonts.Get(control.Font()));
+        HGDIOBJ old = SelectObject(dc, fonts.Get(control.Font(), text));
         RECT r{0, 0, width, 0};
         std::wstring wide = Wide(text);
         DrawTextW(dc, wide.c_str(), -1, &r, flags | DT_CALCRECT);

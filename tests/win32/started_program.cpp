@@ -1,5 +1,7 @@
 #include "tests/win32/started_program.h"
 
+#include "platform/utf.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -65,10 +67,9 @@ std::string UnixName(const std::wstring& folder) {
 // Runs a Unix shell command; Wine starts Unix programs but reports no exit code for them,
 // so the caller waits for the effect.
 void RunUnixShell(const std::string& command) {
-    std::wstring line = L"/bin/sh -c \"";
-    for (char c : command)
-        line += static_cast<wchar_t>(c);
-    line += L"\"";
+    // The Unix side names files in UTF-8.
+    std::u16string wide = Utf8ToUtf16(command);
+    std::wstring line = L"/bin/sh -c \"" + std::wstring(wide.begin(), wide.end()) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
@@ -90,12 +91,13 @@ bool WaitUntil(const std::function<bool()>& done) {
 
 } // namespace
 
-ProgramFolder::ProgramFolder(std::initializer_list<const wchar_t*> besideTheProgram) {
+ProgramFolder::ProgramFolder(std::initializer_list<const wchar_t*> besideTheProgram,
+                             const std::wstring& nameSuffix) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
     path_ = std::wstring(temp) + L"sorvanto-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-            std::wstring(test.begin(), test.end()) + L"\\";
+            std::wstring(test.begin(), test.end()) + nameSuffix + L"\\";
     RemoveTree(path_);
     CreateDirectoryW(path_.c_str(), nullptr);
     CopyFileW(BesideThisProgram(L"sorvanto.exe").c_str(), Exe().c_str(), FALSE);

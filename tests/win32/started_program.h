@@ -15,8 +15,10 @@ std::wstring BesideThisProgram(const wchar_t* name);
 
 class ProgramFolder {
 public:
-    // Copies sorvanto.exe and the named files from beside the test exe.
-    explicit ProgramFolder(std::initializer_list<const wchar_t*> besideTheProgram = {});
+    // Copies sorvanto.exe and the named files from beside the test exe; `nameSuffix` is
+    // added to the folder's name, e.g. in other scripts.
+    explicit ProgramFolder(std::initializer_list<const wchar_t*> besideTheProgram = {},
+                           const std::wstring& nameSuffix = L"");
     ~ProgramFolder();
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
