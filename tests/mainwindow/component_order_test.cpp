@@ -101,7 +101,7 @@ TEST_F(ComponentOrderTest, TheTabsComeInOrderAndTheWindowOpensOnTheAboutTab) {
     EXPECT_EQ(captions,
               (std::vector<std::string>{"Menu Start", "Pulpit", "Eksplorator", "Ograniczenia",
                                         "Ograniczenia 2", "Podpowiedzi", "System", "Ikony",
-                                        Cp1250("Dodaj / Usuń"), "O programie"}));
+                                        "Dodaj / Usuń", "O programie"}));
     ASSERT_NE(pages.ActivePage(), nullptr);
     EXPECT_EQ(pages.ActivePage()->Name(), "OProgramie");
 }

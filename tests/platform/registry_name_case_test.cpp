@@ -1,5 +1,6 @@
 #include "platform/registry_name_case.h"
 
+#include "platform/text_case.h"
 #include "platform/text_codec.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@ namespace {
 TEST(RegistryNameCase, PairsTheLettersOfWindows1250AsTheCodePageDoes) {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b) {
-            bool codePage = Cp1250Lower(static_cast<unsigned char>(a)) ==
-                            Cp1250Lower(static_cast<unsigned char>(b));
+            bool codePage = UpperCaseOf(Cp1250Char(static_cast<unsigned char>(a))) ==
+                            UpperCaseOf(Cp1250Char(static_cast<unsigned char>(b)));
             std::u16string x = Cp1250ToUtf16(std::string(1, static_cast<char>(a)));
             std::u16string y = Cp1250ToUtf16(std::string(1, static_cast<char>(b)));
             ASSERT_EQ(SameRegistryName(x, y), codePage) << std::hex << a << " " << b;

@@ -1,6 +1,7 @@
 #include "tests/programs/programs_fixture.h"
 
 #include "platform/text_codec.h"
+#include "platform/utf.h"
 
 #include <cstdio>
 
@@ -46,7 +47,7 @@ void ProgramsTest::PutEntry(UninstallPlace place, const std::u16string& key,
 
 void ProgramsTest::PutProgram(UninstallPlace place, const std::u16string& key,
                               std::string_view displayName, const std::u16string& command) {
-    PutEntry(place, key, Sz(Cp1250ToUtf16(Cp1250(displayName))), Sz(command));
+    PutEntry(place, key, Sz(Utf8ToUtf16(displayName)), Sz(command));
 }
 
 void ProgramsTest::DeleteEntry(UninstallPlace place, const std::u16string& key) {
@@ -58,10 +59,7 @@ bool ProgramsTest::EntryExists(UninstallPlace place, const std::u16string& key) 
 }
 
 std::vector<std::string> ProgramsTest::Items() const {
-    std::vector<std::string> items;
-    for (const std::string& item : List().Items())
-        items.push_back(Cp1250ToUtf8(item));
-    return items;
+    return List().Items();
 }
 
 void ProgramsTest::Select(int index) {
@@ -78,7 +76,7 @@ void ProgramsTest::Remove(std::vector<int> answers) {
 std::vector<std::string> ProgramsTest::Boxes() const {
     std::vector<std::string> lines;
     for (const ShownBox& box : platform.messageBoxes.shown)
-        lines.push_back(BoxLine(Cp1250ToUtf8(box.caption), Cp1250ToUtf8(box.text), box.flags));
+        lines.push_back(BoxLine(box.caption, box.text, box.flags));
     return lines;
 }
 

@@ -1,7 +1,7 @@
 #include "tests/support/fake_platform.h"
 
 #include "platform/application.h"
-#include "platform/text_codec.h"
+#include "platform/text_case.h"
 
 int ScriptedMessageBoxes::Show(TForm* /*owner*/, const std::string& text,
                                const std::string& caption, unsigned flags) {
@@ -54,7 +54,7 @@ std::string FakeIcons::SourceOf(const TIcon& icon) {
 
 const FakeIcons::IconFile* FakeIcons::Find(const std::string& name) const {
     for (const IconFile& file : files_)
-        if (CompareTextAnsi(file.name, name) == 0)
+        if (SameTextIgnoringCase(file.name, name))
             return &file;
     return nullptr;
 }

@@ -89,7 +89,7 @@ private:
 };
 
 TEST_F(Win32FileSystemTest, ReplaceRoundTripsBytesUnderAPolishName) {
-    std::string file = Utf8ToCp1250("Zażółć gęślą.svl");
+    std::string file = "Zażółć gęślą.svl";
     std::string bytes;
     for (int b = 0; b < 256; ++b)
         bytes += static_cast<char>(b);
