@@ -1,6 +1,5 @@
 #include "i18n/message_texts.h"
 
-
 MessageTexts::MessageTexts() {
     static const char* const builtIn[Count] = {
         "Uwaga!",

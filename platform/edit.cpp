@@ -70,7 +70,8 @@ void TEdit::UserType(const std::string& keys) {
         }
         if (typed.size() == 1 && typed[0] < 32)
             continue;
-        if (maxLength_ > 0 && Utf16Length(text_) + typed.size() > static_cast<std::size_t>(maxLength_))
+        if (maxLength_ > 0 &&
+            Utf16Length(text_) + typed.size() > static_cast<std::size_t>(maxLength_))
             continue;
         TextEditedByUser(text_ + Utf16ToUtf8(typed));
     }

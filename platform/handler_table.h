@@ -52,8 +52,9 @@ private:
         for (auto [name, method] : table.notify)
             Add(notify_, name, TNotifyEvent([=, m = method](TObject* s) { (part().*m)(s); }));
         for (auto [name, method] : table.keyPress)
-            Add(keyPress_, name,
-                TKeyPressEvent([=, m = method](TObject* s, char16_t& key) { (part().*m)(s, key); }));
+            Add(keyPress_, name, TKeyPressEvent([=, m = method](TObject* s, char16_t& key) {
+                    (part().*m)(s, key);
+                }));
         for (auto [name, method] : table.close)
             Add(close_, name,
                 TCloseEvent([=, m = method](TObject* s, TCloseAction& a) { (part().*m)(s, a); }));

@@ -1,8 +1,8 @@
 #include "platform/string_list.h"
 
 #include "platform/exceptions.h"
-#include "platform/services.h"
 #include "platform/file_text.h"
+#include "platform/services.h"
 #include "platform/text_case.h"
 #include "platform/text_order.h"
 

@@ -267,8 +267,9 @@ TEST_F(ExportTest, EnglishCaptionsKeepTheirAcceleratorsUniqueOnEveryTab) {
             if (!letter || !control->Visible())
                 continue;
             auto [owner, fresh] = owners.emplace(letter, control->Name());
-            EXPECT_TRUE(fresh) << "Alt+U+" << std::hex << static_cast<std::uint32_t>(letter) << " on " << pages.Page(p)->Name() << ": "
-                               << owner->second << " and " << control->Name();
+            EXPECT_TRUE(fresh) << "Alt+U+" << std::hex << static_cast<std::uint32_t>(letter)
+                               << " on " << pages.Page(p)->Name() << ": " << owner->second
+                               << " and " << control->Name();
         }
     }
 }

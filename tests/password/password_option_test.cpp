@@ -218,9 +218,9 @@ TEST_F(PasswordOptionTest, TheGroupsHintSpeaksForTheOption) {
     OpenWindow();
     const std::string& hint = Get<TControl>("GroupBox7").Hint();
     EXPECT_EQ(hint, "Zabezpiecza program hasłem, aby osoby niepowołane nie mogły go "
-                           "uruchomić. Hasło przechowywane w rejestrze jest niezakodowane. "
-                           "Jeśli zapomnisz hasła, musisz skasować klucz "
-                           "'Software\\SRVT\\SRVT'");
+                    "uruchomić. Hasło przechowywane w rejestrze jest niezakodowane. "
+                    "Jeśli zapomnisz hasła, musisz skasować klucz "
+                    "'Software\\SRVT\\SRVT'");
     EXPECT_EQ(Box().Hint(), "");
     EXPECT_EQ(Edit().Hint(), "");
 }

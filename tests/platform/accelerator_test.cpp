@@ -14,18 +14,13 @@ TEST(AcceleratorTest, LetterAfterTheFirstSingleAmpersandUpperCased) {
         std::string caption;
         char32_t letter;
     } cases[] = {
-        {"Z&amknij", U'A'},
-        {"&Zastosuj", U'Z'},
+        {"Z&amknij", U'A'},     {"&Zastosuj", U'Z'},
         {"&&Zapisz", 0}, // a plain ampersand
-        {"A&&B &Czytaj", U'C'},
-        {"&&&Dalej", U'D'},
+        {"A&&B &Czytaj", U'C'}, {"&&&Dalej", U'D'},
         {"Koniec&", 0}, // nothing follows
-        {"Bez litery", 0},
-        {"", 0},
-        {"&łącza", U'Ł'},
-        {"&Применить", U'П'},
-        {"За&крыть", U'К'},
-        {"P&omoc &Inne", U'O'},
+        {"Bez litery", 0},      {"", 0},
+        {"&łącza", U'Ł'},       {"&Применить", U'П'},
+        {"За&крыть", U'К'},     {"P&omoc &Inne", U'O'},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AcceleratorOf(c.caption), c.letter) << c.caption;

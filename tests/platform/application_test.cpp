@@ -22,7 +22,7 @@ TEST(ErrorBoxTextTest, FullStopOnlyAfterCharactersBeyondIt) {
         {"x/", "x/."},  // and right after it
         {"'a'", "'a'"}, // a quote comes before '.'
         {"Cannot open file C:\\a.svl", "Cannot open file C:\\a.svl."},
-        {"bę", "bę."},   // a byte above 127 is no negative char here
+        {"bę", "bę."}, // a byte above 127 is no negative char here
         {"", ""},
     };
     for (const auto& c : cases)

@@ -77,14 +77,9 @@ TEST(ComponentTest, FindComponentIgnoresAsciiCaseOnly) {
         std::string name;
         TComponent* found;
     } cases[] = {
-        {"CheckBox1", box},
-        {"checkbox1", box},
-        {"CHECKBOX1", box},
-        {"CheckBox", nullptr},
-        {"CheckBox12", nullptr},
-        {"", nullptr},
-        {"zakładka", polish},
-        {"ZAKŁADKA", nullptr}, // "Ł" is not an ASCII letter
+        {"CheckBox1", box},    {"checkbox1", box},      {"CHECKBOX1", box},
+        {"CheckBox", nullptr}, {"CheckBox12", nullptr}, {"", nullptr},
+        {"zakładka", polish},  {"ZAKŁADKA", nullptr}, // "Ł" is not an ASCII letter
     };
     for (const auto& c : cases)
         EXPECT_EQ(owner.FindComponent(c.name), c.found) << '"' << c.name << '"';

@@ -56,19 +56,19 @@ TEST_F(EditTest, TypingEditsLikeTheEditWindow) {
         int maxLength;
         std::string after;
     } cases[] = {
-        {"", "abc", 0, "abc"},           {"abc", "\b\bx", 0, "ax"},
-        {"a", "\b\b\b", 0, ""},          // Backspace in an empty edit does nothing
-        {"", "a\tb\rc\x1b", 0, "abc"},   // other control keys insert nothing
-        {"", "ęł", 0, "ęł"},             // letters of any script
-        {"żółw", "\b", 0, "żół"},        // Backspace takes a whole character
-        {"ab", "жя", 3, "abж"},          // MaxLength counts UTF-16 units
-        {"ab", "😀", 3, "ab"},           // a character of two units does not fit
+        {"", "abc", 0, "abc"},         {"abc", "\b\bx", 0, "ax"},
+        {"a", "\b\b\b", 0, ""},        // Backspace in an empty edit does nothing
+        {"", "a\tb\rc\x1b", 0, "abc"}, // other control keys insert nothing
+        {"", "ęł", 0, "ęł"},           // letters of any script
+        {"żółw", "\b", 0, "żół"},      // Backspace takes a whole character
+        {"ab", "жя", 3, "abж"},        // MaxLength counts UTF-16 units
+        {"ab", "😀", 3, "ab"},          // a character of two units does not fit
         {"a", "😀", 3, "a😀"},           // ... but does here
-        {"a😀", "\b", 0, "a"},           // and Backspace takes both units
+        {"a😀", "\b", 0, "a"},          // and Backspace takes both units
 
-        {"", "abcd", 3, "abc"},          // MaxLength refuses the rest
-        {"abc", "\bxy", 3, "abx"},       // Backspace makes room again
-        {"abcdef", "x\b", 3, "abcde"},   // longer than MaxLength already: no more
+        {"", "abcd", 3, "abc"},        // MaxLength refuses the rest
+        {"abc", "\bxy", 3, "abx"},     // Backspace makes room again
+        {"abcdef", "x\b", 3, "abcde"}, // longer than MaxLength already: no more
     };
     for (const auto& c : cases) {
         edit.SetText(c.before);

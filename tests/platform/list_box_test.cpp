@@ -35,7 +35,7 @@ TEST(ListBoxTest, SortedListInsertsAfterItemsThatSortTheSame) {
     struct Step {
         std::string text;
         int at;
-    } steps[] = {{"Notepad", 0}, {"calc", 0},    {"notepad", 2}, {"Calc", 0},   {"", 0},
+    } steps[] = {{"Notepad", 0}, {"calc", 0},    {"notepad", 2}, {"Calc", 0}, {"", 0},
                  {"Zeta", 5},    {"NOTEPAD", 3}, {"notepad", 6}, {"Щука", 8}, {"ёж", 8}};
     for (const auto& s : steps)
         EXPECT_EQ(list.Add(s.text), s.at) << s.text;

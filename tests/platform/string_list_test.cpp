@@ -185,7 +185,8 @@ TEST(StringList, SavesInTheEncodingThatHoldsTheTextAndLoadsItBack) {
     };
     const Case cases[] = {
         {{"Zażółć=1"}, "Za\xBF\xF3\xB3\xE6=1\r\n"},
-        {{"Имя=张伟", "ż"}, "\xEF\xBB\xBF\xD0\x98\xD0\xBC\xD1\x8F=\xE5\xBC\xA0\xE4\xBC\x9F\r\n\xC5\xBC\r\n"},
+        {{"Имя=张伟", "ż"},
+         "\xEF\xBB\xBF\xD0\x98\xD0\xBC\xD1\x8F=\xE5\xBC\xA0\xE4\xBC\x9F\r\n\xC5\xBC\r\n"},
     };
     for (const Case& c : cases) {
         MemoryFileSystem files;
@@ -217,10 +218,12 @@ TEST(StringList, FileErrorsNameTheFileAndChangeNothing) {
     files.FailWritesTo("C:\\p\\old.svl");
     TStringList list = ListOf({"kept"});
 
-    ExpectError<EFOpenError>([&] { list.LoadFromFile(files, "C:\\p\\missing.svl", InvalidBytes::Replace); },
-                             "Cannot open file C:\\p\\missing.svl");
-    ExpectError<EFOpenError>([&] { list.LoadFromFile(files, "C:\\p\\locked.svl", InvalidBytes::Replace); },
-                             "Cannot open file C:\\p\\locked.svl");
+    ExpectError<EFOpenError>(
+        [&] { list.LoadFromFile(files, "C:\\p\\missing.svl", InvalidBytes::Replace); },
+        "Cannot open file C:\\p\\missing.svl");
+    ExpectError<EFOpenError>(
+        [&] { list.LoadFromFile(files, "C:\\p\\locked.svl", InvalidBytes::Replace); },
+        "Cannot open file C:\\p\\locked.svl");
     EXPECT_EQ(list.Lines(), (Lines{"kept"}));
     ExpectError<EFCreateError>([&] { list.SaveToFile(files, "C:\\p\\old.svl"); },
                                "Cannot create file C:\\p\\old.svl");

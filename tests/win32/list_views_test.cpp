@@ -90,8 +90,7 @@ TEST_F(ListViewsTest, ASortedModelListPutsItemsWhereTheSystemsSortedListWould) {
     for (const std::string& word : Words) {
         names.Add(word);
         later.Add(word);
-        SendMessageW(sorted, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(Wide(word).c_str()));
+        SendMessageW(sorted, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(word).c_str()));
     }
     Get<TPageControl>("Pages").SetActivePageIndex(1);
     std::vector<std::wstring> expected = ListTexts(sorted, LB_GETCOUNT, LB_GETTEXT);
