@@ -1,6 +1,7 @@
 #include "i18n/index_file.h"
 
 #include "platform/file_names.h"
+#include "platform/file_text.h"
 #include "platform/services.h"
 
 namespace {
@@ -22,7 +23,7 @@ void IndexFile::Load(FileSystem& files, Folders& folders, const std::string& exe
     }
     IniFileName = folder + "srvt.ini";
     if (files.FileExists(IniFileName)) {
-        IniStrings.LoadFromFile(files, IniFileName);
+        IniStrings.LoadFromFile(files, IniFileName, InvalidBytes::Replace);
         savedText_ = IniStrings.Text();
     }
 }

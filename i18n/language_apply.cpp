@@ -1,6 +1,7 @@
 #include "i18n/language_file.h"
 
 #include "i18n/message_texts.h"
+#include "platform/code_points.h"
 #include "platform/control.h"
 #include "platform/exceptions.h"
 #include "platform/list_box.h"
@@ -44,7 +45,7 @@ private:
 // The name a header line gives: the line without its first and last characters, brackets
 // or not.
 std::string SectionName(const std::string& header) {
-    return header.size() > 2 ? header.substr(1, header.size() - 2) : std::string();
+    return WithoutLastCodePoints(WithoutFirstCodePoints(header, 1), 1);
 }
 
 // The key lines of a found component's section. Keys are compared exactly.

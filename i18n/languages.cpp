@@ -2,15 +2,16 @@
 
 #include "i18n/language_file.h"
 #include "platform/application.h"
+#include "platform/code_points.h"
 #include "platform/combo_box.h"
 #include "platform/file_names.h"
+#include "platform/file_text.h"
 #include "platform/form.h"
-
-#include <algorithm>
 
 namespace {
 
 const char* const Extension = ".svl";
+const std::size_t ExtensionLength = 4;
 const char* const DefaultLanguage = "English";
 // The export bears the name of the built-in language.
 const char* const ExportName = "Polski.svl";
@@ -40,10 +41,9 @@ std::string Languages::ProgramFolder() const {
 void Languages::LanguageStep(TObject* sender) {
     std::string recorded = index_.Language();
     list_.Clear();
-    std::string extension = Extension;
     for (const std::string& file :
-         application_.Services().files.FindFiles(ProgramFolder() + "*" + extension))
-        list_.Add(file.substr(0, file.size() - std::min(file.size(), extension.size())));
+         application_.Services().files.FindFiles(ProgramFolder() + "*" + Extension))
+        list_.Add(WithoutLastCodePoints(file, ExtensionLength));
     int chosen = recorded.empty() ? -1 : list_.IndexOf(recorded);
     if (chosen < 0)
         chosen = list_.IndexOf(DefaultLanguage);
@@ -59,7 +59,7 @@ void Languages::LanguageComboBoxChange(TObject* /*sender*/) {
     std::string fileName = ProgramFolder() + language + Extension;
     TStringList lines;
     if (files.FileExists(fileName))
-        lines.LoadFromFile(files, fileName);
+        lines.LoadFromFile(files, fileName, InvalidBytes::Replace);
     index_.RecordLanguage(language);
     // The choice is the user's whether or not it can be remembered.
     try {

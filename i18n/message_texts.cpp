@@ -1,7 +1,5 @@
 #include "i18n/message_texts.h"
 
-#include "platform/text_codec.h"
-
 MessageTexts::MessageTexts() {
     static const char* const builtIn[Count] = {
         "Uwaga!",
@@ -23,5 +21,5 @@ MessageTexts::MessageTexts() {
         "Profile ZORV (*.svp)|*.svp|Wszystkie pliki (*.*)|*.*|",
     };
     for (int i = 0; i < Count; ++i)
-        texts_[i] = Utf8ToCp1250(builtIn[i]);
+        texts_[i] = builtIn[i];
 }

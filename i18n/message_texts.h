@@ -27,7 +27,7 @@ public:
     static constexpr int Count = 14;
 
     MessageTexts();
-    // The current Windows-1250 text of a message (1 to 14).
+    // The current text of a message (1 to 14).
     const std::string& operator[](MessageText which) const { return texts_.at(which - 1); }
     void Set(MessageText which, const std::string& text) { texts_.at(which - 1) = text; }
 

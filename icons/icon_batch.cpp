@@ -1,7 +1,7 @@
 #include "icons/icon_batch.h"
 
 #include "platform/services.h"
-#include "platform/text_codec.h"
+#include "platform/text_case.h"
 
 #include <algorithm>
 #include <map>
@@ -52,7 +52,7 @@ std::vector<TIcon> ExtractIcons(Icons& icons, const std::vector<IconRequest>& re
         std::vector<std::size_t> same;
         std::vector<int> indices;
         for (std::size_t j = i; j < requests.size(); ++j)
-            if (!done[j] && CompareTextAnsi(requests[j].file, requests[i].file) == 0) {
+            if (!done[j] && SameTextIgnoringCase(requests[j].file, requests[i].file)) {
                 same.push_back(j);
                 indices.push_back(requests[j].index);
             }

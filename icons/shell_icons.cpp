@@ -8,7 +8,6 @@
 #include "platform/form.h"
 #include "platform/image_list.h"
 #include "platform/list_box.h"
-#include "platform/text_codec.h"
 #include "settings/change_tracker.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ ShellIcons::ShellIcons(TForm& form, ChangeTracker& changes, const MessageTexts& 
       images_(FindAs<TImageList>(form, "SIImageList")) {
     list_.Clear();
     for (const IconSlot& slot : IconSlots())
-        list_.Add(Utf8ToCp1250(slot.listText));
+        list_.Add(slot.listText);
 }
 
 const HandlerTable<ShellIcons>& ShellIcons::Handlers() {

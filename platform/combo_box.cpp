@@ -1,6 +1,7 @@
 #include "platform/combo_box.h"
 
 #include "platform/exceptions.h"
+#include "platform/text_case.h"
 
 int TComboBox::Add(const std::string& text) {
     int index = Count();
@@ -21,7 +22,7 @@ void TComboBox::Clear() {
 
 int TComboBox::IndexOf(const std::string& text) const {
     for (int i = 0; i < Count(); ++i)
-        if (CompareTextAnsi(items_[i], text) == 0)
+        if (SameTextIgnoringCase(items_[i], text))
             return i;
     return -1;
 }

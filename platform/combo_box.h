@@ -39,5 +39,5 @@ private:
     int itemIndex_ = -1;
     bool sorted_ = false;
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
-    TCollation collation_ = CompareTextAnsi;
+    TCollation collation_ = CompareTextIgnoringCase;
 };

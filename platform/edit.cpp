@@ -1,6 +1,16 @@
 #include "platform/edit.h"
 
+#include "platform/code_points.h"
 #include "platform/exceptions.h"
+#include "platform/utf.h"
+
+namespace {
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+} // namespace
 
 void TEdit::SetText(const std::string& text) {
     ChangeText(text, false);
@@ -13,7 +23,7 @@ void TEdit::SetReadOnly(bool readOnly) {
     }
 }
 
-char TEdit::KeyPress(char key) {
+char16_t TEdit::KeyPress(char16_t key) {
     if (OnKeyPress)
         OnKeyPress(this, key);
     return key;
@@ -41,23 +51,29 @@ void TEdit::ChangeText(const std::string& text, bool byUser) {
 void TEdit::UserType(const std::string& keys) {
     if (!Reachable())
         return;
-    for (char typed : keys) {
-        char key = KeyPress(typed);
-        if (key == 0 || readOnly_)
+    std::u16string units = Utf8ToUtf16(keys);
+    std::size_t i = 0;
+    while (i < units.size()) {
+        // A character beyond the Basic Multilingual Plane arrives as two keys, a pair.
+        std::size_t length = IsHighSurrogate(units[i]) && i + 1 < units.size() ? 2 : 1;
+        std::u16string typed;
+        for (std::size_t k = i; k < i + length; ++k)
+            if (char16_t key = KeyPress(units[k]))
+                typed.push_back(key);
+        i += length;
+        if (typed.empty() || readOnly_)
             continue;
-        std::string text = text_;
-        if (key == '\b') {
-            if (text.empty())
-                continue;
-            text.pop_back();
-        } else if (static_cast<unsigned char>(key) < 32) {
+        if (typed == u"\b") {
+            if (!text_.empty())
+                TextEditedByUser(WithoutLastCodePoints(text_, 1));
             continue;
-        } else {
-            if (maxLength_ > 0 && static_cast<int>(text.size()) >= maxLength_)
-                continue;
-            text.push_back(key);
         }
-        TextEditedByUser(text);
+        if (typed.size() == 1 && typed[0] < 32)
+            continue;
+        if (maxLength_ > 0 &&
+            Utf16Length(text_) + typed.size() > static_cast<std::size_t>(maxLength_))
+            continue;
+        TextEditedByUser(text_ + Utf16ToUtf8(typed));
     }
 }
 
@@ -69,9 +85,10 @@ bool TEdit::SetProperty(const std::string& name, const LayoutValue& v) {
     else if (name == "MaxLength")
         maxLength_ = v.AsInt();
     else if (name == "PasswordChar") {
-        if (v.AsString().size() != 1)
+        std::u16string shown = Utf8ToUtf16(v.AsString());
+        if (shown.size() != 1)
             throw EInvalidOperation("PasswordChar needs one character");
-        passwordChar_ = v.AsString()[0];
+        passwordChar_ = shown[0];
     } else
         return TWinControl::SetProperty(name, v);
     return true;

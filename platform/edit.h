@@ -16,21 +16,24 @@ public:
     void SetModified(bool modified) { modified_ = modified; }
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);
+    // The typing limit in UTF-16 units, as the edit window counts; 0 for none.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
-    char PasswordChar() const { return passwordChar_; }
+    // The character shown for each typed one, 0 for a plain edit.
+    char16_t PasswordChar() const { return passwordChar_; }
 
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
 
-    // A character key reaches the edit: OnKeyPress may change or swallow it (0). Returns
-    // the key to be processed.
-    char KeyPress(char key);
+    // A character key (a UTF-16 unit) reaches the edit: OnKeyPress may change or swallow it
+    // (0). Returns the key to be processed.
+    char16_t KeyPress(char16_t key);
     // The user's editing has made the text `text` (the window already shows it).
     void TextEditedByUser(const std::string& text);
-    // Types the characters one by one as the edit window would: each goes through
-    // KeyPress, a read-only edit ignores it, Backspace (8) deletes the last character,
-    // other characters below 32 are ignored and MaxLength refuses any more.
+    // Types the characters one by one as the edit window would: each UTF-16 unit of a
+    // character goes through KeyPress, a read-only edit ignores it, Backspace (8) deletes
+    // the last character, other characters below 32 are ignored and MaxLength refuses any
+    // character that would take the text past it.
     void UserType(const std::string& keys);
 
     bool SetProperty(const std::string& name, const LayoutValue& value) override;
@@ -44,5 +47,5 @@ private:
     bool modified_ = false;
     bool readOnly_ = false;
     int maxLength_ = 0;
-    char passwordChar_ = 0;
+    char16_t passwordChar_ = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The errors the platform raises. Messages are Windows-1250 text, shown as they stand in
+// The errors the platform raises. Messages are the program's text, shown as they stand in
 // the application's error box.
 #include <stdexcept>
 #include <string>
@@ -20,6 +20,10 @@ class EFOpenError : public Exception {
 };
 // "Cannot create file %s".
 class EFCreateError : public Exception {
+    using Exception::Exception;
+};
+// "Invalid text at line %d of file %s".
+class EReadError : public Exception {
     using Exception::Exception;
 };
 // "'%s' is not a valid integer value".

@@ -20,10 +20,9 @@ inline constexpr unsigned PathMustExist = 0x800, FileMustExist = 0x1000;
 inline constexpr unsigned Explorer = 0x80000;
 } // namespace ofn
 
-// The file a user confirmed: its full path, or nothing when the program's text cannot hold
-// that name exactly (it would name another file).
+// The file a user confirmed: its full path.
 struct FileChoice {
-    std::optional<std::string> path;
+    std::string path;
 };
 
 struct FileDialogRequest {
@@ -51,8 +50,6 @@ public:
 };
 
 // What the user does in an open dialog with a strip, told to the program while it is open.
-// A file name comes as the program's text, or as nothing when that text cannot hold it
-// exactly.
 class IconStripEvents {
 public:
     virtual ~IconStripEvents() = default;
@@ -60,12 +57,12 @@ public:
     virtual void Opened(IconStrip& strip) = 0;
     // The dialog's selection is now this file or folder (a full path). The system may tell
     // the same selection more than once.
-    virtual void SelectionChanged(IconStrip& strip, const std::optional<std::string>& path) = 0;
+    virtual void SelectionChanged(IconStrip& strip, const std::string& path) = 0;
     // The user selected a cell of the strip.
     virtual void CellSelected(int cell) = 0;
     virtual void CellDoubleClicked(IconStrip& strip) = 0;
     // The user confirmed this file (a full path); false refuses it and keeps the dialog open.
-    virtual bool FileConfirmed(IconStrip& strip, const std::optional<std::string>& path) = 0;
+    virtual bool FileConfirmed(IconStrip& strip, const std::string& path) = 0;
 };
 
 class FileDialogs {

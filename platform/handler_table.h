@@ -15,7 +15,7 @@
 template <class Part> struct HandlerTable {
     template <class Method> using Named = std::vector<std::pair<const char*, Method>>;
     Named<void (Part::*)(TObject*)> notify{};
-    Named<void (Part::*)(TObject*, char&)> keyPress{};
+    Named<void (Part::*)(TObject*, char16_t&)> keyPress{};
     Named<void (Part::*)(TObject*, TCloseAction&)> close{};
     Named<void (Part::*)(TWinControl*, int, const TRect&, TOwnerDrawState)> drawItem{};
 };
@@ -52,8 +52,9 @@ private:
         for (auto [name, method] : table.notify)
             Add(notify_, name, TNotifyEvent([=, m = method](TObject* s) { (part().*m)(s); }));
         for (auto [name, method] : table.keyPress)
-            Add(keyPress_, name,
-                TKeyPressEvent([=, m = method](TObject* s, char& key) { (part().*m)(s, key); }));
+            Add(keyPress_, name, TKeyPressEvent([=, m = method](TObject* s, char16_t& key) {
+                    (part().*m)(s, key);
+                }));
         for (auto [name, method] : table.close)
             Add(close_, name,
                 TCloseEvent([=, m = method](TObject* s, TCloseAction& a) { (part().*m)(s, a); }));

@@ -14,7 +14,6 @@
 #include "platform/page_control.h"
 #include "platform/panel.h"
 #include "platform/speed_button.h"
-#include "platform/text_codec.h"
 
 #include <cctype>
 #include <charconv>
@@ -114,20 +113,20 @@ public:
     // A quoted UTF-8 string, "" standing for one quote mark.
     std::string String() {
         Expect('"');
-        std::string utf8;
+        std::string text;
         for (;;) {
             if (pos_ >= text_.size())
                 Fail(where_, "unterminated string");
             char c = text_[pos_++];
             if (c == '"') {
                 if (pos_ < text_.size() && text_[pos_] == '"') {
-                    utf8.push_back('"');
+                    text.push_back('"');
                     ++pos_;
                     continue;
                 }
-                return Utf8ToCp1250(utf8);
+                return text;
             }
-            utf8.push_back(c);
+            text.push_back(c);
         }
     }
     const Place& Where() const { return where_; }

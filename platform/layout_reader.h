@@ -22,7 +22,7 @@
 //       include "menu_start.layout"   the statements of another description
 //     end
 //
-// Strings become Windows-1250. A component's properties come before its children, so a
+// Strings are UTF-8, as the file is. A component's properties come before its children, so a
 // container has its size before anything is anchored in it. Unknown classes, properties,
 // events or handlers raise an error naming the file and line.
 #include "platform/layout_value.h"

@@ -18,7 +18,7 @@ struct LayoutValue {
     enum class Kind { Number, String, Identifier, Set, StringList };
     Kind kind = Kind::Number;
     long number = 0;
-    std::string text;               // a string (Windows-1250) or an identifier
+    std::string text;               // a string or an identifier
     std::vector<std::string> items; // a set's identifiers or a string list
 
     int AsInt() const;

@@ -1,7 +1,7 @@
 #pragma once
 // TListBox: a list of texts, optionally sorted and owner-drawn, with a single selection.
 #include "platform/control.h"
-#include "platform/text_codec.h"
+#include "platform/text_order.h"
 
 #include <string>
 #include <vector>
@@ -64,6 +64,6 @@ private:
     int itemHeight_ = 13;
     int columns_ = 0;
     int columnWidth_ = 0;
-    TCollation collation_ = CompareTextAnsi;
+    TCollation collation_ = CompareTextIgnoringCase;
     TCanvas* canvas_ = nullptr;
 };

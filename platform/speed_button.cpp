@@ -1,6 +1,7 @@
 #include "platform/speed_button.h"
 
-#include "platform/text_codec.h"
+#include "platform/text_case.h"
+#include "platform/utf.h"
 
 bool TSpeedButton::SetProperty(const std::string& name, const LayoutValue& v) {
     if (name == "Flat")
@@ -10,7 +11,7 @@ bool TSpeedButton::SetProperty(const std::string& name, const LayoutValue& v) {
     return true;
 }
 
-char AcceleratorOf(const std::string& caption) {
+char32_t AcceleratorOf(const std::string& caption) {
     for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != '&')
             continue;
@@ -18,7 +19,20 @@ char AcceleratorOf(const std::string& caption) {
             ++i;
             continue;
         }
-        return static_cast<char>(Cp1250Lower(static_cast<unsigned char>(caption[i + 1])));
+        return UpperCaseOf(ReadUtf8Char(caption, i + 1).code);
     }
     return 0;
+}
+
+bool PressSpeedButtonAccelerator(const TComponent& form, char32_t typed) {
+    char32_t letter = UpperCaseOf(typed);
+    for (TComponent* component : form.Components()) {
+        auto* button = dynamic_cast<TSpeedButton*>(component);
+        if (button && button->Showing() && button->Enabled() &&
+            AcceleratorOf(button->Caption()) == letter) {
+            button->UserClick();
+            return true;
+        }
+    }
+    return false;
 }

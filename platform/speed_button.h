@@ -16,6 +16,9 @@ private:
     bool flat_ = false;
 };
 
-// The accelerator letter of a caption ("Z&amknij" gives 'a'), lower-cased; 0 for none.
-// "&&" stands for a plain ampersand.
-char AcceleratorOf(const std::string& caption);
+// The accelerator letter of a caption ("Z&amknij" gives 'A'), upper-cased, in any script; 0
+// for none. "&&" stands for a plain ampersand.
+char32_t AcceleratorOf(const std::string& caption);
+// Alt and `typed` pressed over `form`: clicks the first speed button the user can reach whose
+// accelerator is that letter, in either case. Returns whether one was clicked.
+bool PressSpeedButtonAccelerator(const TComponent& form, char32_t typed);

@@ -1,8 +1,10 @@
 #include "platform/string_list.h"
 
 #include "platform/exceptions.h"
+#include "platform/file_text.h"
 #include "platform/services.h"
-#include "platform/text_codec.h"
+#include "platform/text_case.h"
+#include "platform/text_order.h"
 
 #include <algorithm>
 #include <string_view>
@@ -14,7 +16,11 @@ namespace {
 }
 
 bool LessText(const std::string& a, const std::string& b) {
-    return CompareTextAnsi(a, b) < 0;
+    return CompareTextIgnoringCase(a, b) < 0;
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return UpperCase(a) < UpperCase(b);
 }
 
 } // namespace
@@ -36,8 +42,10 @@ int TStringList::Add(const std::string& line) {
         lines_.push_back(line);
         return Count() - 1;
     }
-    auto first = std::lower_bound(lines_.begin(), lines_.end(), line, LessText);
-    if (first != lines_.end() && CompareTextAnsi(*first, line) == 0) {
+    // Lines that differ only in letter case sit together, the sorted order placing them by
+    // their exact text; each counts as a duplicate of the others.
+    auto first = std::lower_bound(lines_.begin(), lines_.end(), line, LessIgnoringCase);
+    if (first != lines_.end() && SameTextIgnoringCase(*first, line)) {
         if (duplicates_ == TDuplicates::dupIgnore)
             return static_cast<int>(first - lines_.begin());
         if (duplicates_ == TDuplicates::dupError)
@@ -70,7 +78,7 @@ void TStringList::Delete(int index) {
 
 int TStringList::IndexOf(const std::string& line) const {
     for (int i = 0; i < Count(); ++i)
-        if (CompareTextAnsi(lines_[i], line) == 0)
+        if (SameTextIgnoringCase(lines_[i], line))
             return i;
     return -1;
 }
@@ -85,7 +93,8 @@ int TStringList::IndexOfName(const std::string& name) const {
     // A line without "=" has no name, so it never matches, not even "".
     for (int i = 0; i < Count(); ++i) {
         std::size_t equals = lines_[i].find('=');
-        if (equals != std::string::npos && CompareTextAnsi(lines_[i].substr(0, equals), name) == 0)
+        if (equals != std::string::npos &&
+            SameTextIgnoringCase(std::string_view(lines_[i]).substr(0, equals), name))
             return i;
     }
     return -1;
@@ -113,9 +122,9 @@ void TStringList::SetValue(const std::string& name, const std::string& value) {
         Add(line);
 }
 
-void TStringList::SetText(const std::string& bytes) {
+void TStringList::SetText(const std::string& whole) {
     Clear();
-    std::string_view text(bytes.data(), std::min(bytes.find('\0'), bytes.size()));
+    std::string_view text(whole.data(), std::min(whole.find('\0'), whole.size()));
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
@@ -138,14 +147,17 @@ std::string TStringList::Text() const {
     return text;
 }
 
-void TStringList::LoadFromFile(FileSystem& files, const std::string& name) {
+std::optional<int> TStringList::LoadFromFile(FileSystem& files, const std::string& name,
+                                             InvalidBytes invalid) {
     std::optional<std::string> content = files.ReadFile(name);
     if (!content)
         throw EFOpenError("Cannot open file " + name);
-    SetText(*content);
+    FileText read = DecodeFileText(*content, invalid);
+    SetText(read.text);
+    return read.firstBadLine;
 }
 
 void TStringList::SaveToFile(FileSystem& files, const std::string& name) const {
-    if (!files.ReplaceContent(name, Text()))
+    if (!files.ReplaceContent(name, EncodeFileText(Text())))
         throw EFCreateError("Cannot create file " + name);
 }

@@ -1,10 +1,12 @@
 #pragma once
-// TStringList: a list of 8-bit lines with name=value look-up, an optional sorted order, and
-// loading and saving by the program's line rules.
+// TStringList: a list of lines of text with name=value look-up, an optional sorted order,
+// and loading and saving by the program's line rules.
+#include <optional>
 #include <string>
 #include <vector>
 
 class FileSystem;
+enum class InvalidBytes;
 
 enum class TDuplicates { dupIgnore, dupAccept, dupError };
 
@@ -20,8 +22,9 @@ public:
     TDuplicates Duplicates() const { return duplicates_; }
     void SetDuplicates(TDuplicates duplicates) { duplicates_ = duplicates; }
 
-    // Appends, or inserts at the sorted place when Sorted (Windows-1250 letters compared
-    // without regard to case); returns the position the line took.
+    // Appends, or inserts at the sorted place when Sorted (letters of every script compared
+    // without regard to case, then exactly); returns the position the line took. Lines
+    // equal but for letter case are duplicates.
     int Add(const std::string& line);
     void Insert(int index, const std::string& line);
     void Set(int index, const std::string& line);
@@ -39,14 +42,18 @@ public:
     // value removes the first matching line.
     void SetValue(const std::string& name, const std::string& value);
 
-    // The lines from raw bytes: CR LF, CR or LF ends a line, a last line without an end
-    // counts, and a byte 0 ends the text.
-    void SetText(const std::string& bytes);
+    // The lines of a text: CR LF, CR or LF ends a line, a last line without an end counts,
+    // and a NUL ends the text.
+    void SetText(const std::string& text);
     // Every line followed by CR LF.
     std::string Text() const;
-    // Raises "Cannot open file %s" when the file cannot be read.
-    void LoadFromFile(FileSystem& files, const std::string& name);
-    // Replaces the file whole; raises "Cannot create file %s" when it cannot be written.
+    // Reads the file in its encoding (file_text.h), bytes invalid there treated as `invalid`
+    // says; returns the line of the first of them, if any. Raises "Cannot open file %s"
+    // when the file cannot be read.
+    std::optional<int> LoadFromFile(FileSystem& files, const std::string& name,
+                                    InvalidBytes invalid);
+    // Replaces the file whole, in the encoding EncodeFileText chooses; raises "Cannot create
+    // file %s" when it cannot be written.
     void SaveToFile(FileSystem& files, const std::string& name) const;
 
 private:

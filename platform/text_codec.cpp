@@ -36,28 +36,6 @@ char Encode(char32_t code) {
     return static_cast<char>(Cp1250Byte(code).value_or(Unmappable));
 }
 
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-struct Utf8Sequence {
-    int length;        // bytes the lead announces, 0 for a byte that cannot lead
-    char32_t minimum;  // smallest code point that length may carry (no overlong forms)
-    char32_t leadBits; // the payload of the lead byte
-};
-
-Utf8Sequence ReadLead(unsigned char lead) {
-    if (lead < 0x80)
-        return {1, 0, lead};
-    if ((lead & 0xE0) == 0xC0)
-        return {2, 0x80, lead & 0x1Fu};
-    if ((lead & 0xF0) == 0xE0)
-        return {3, 0x800, lead & 0x0Fu};
-    if ((lead & 0xF8) == 0xF0)
-        return {4, 0x10000, lead & 0x07u};
-    return {0, 0, 0};
-}
-
 } // namespace
 
 char16_t Cp1250Char(unsigned char byte) {
@@ -71,33 +49,6 @@ std::optional<unsigned char> Cp1250Byte(char32_t code) {
     if (found == UpperHalf.end())
         return std::nullopt;
     return static_cast<unsigned char>(0x80 + (found - UpperHalf.begin()));
-}
-
-std::string Utf8ToCp1250(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        Utf8Sequence sequence = ReadLead(static_cast<unsigned char>(utf8[i]));
-        ++i;
-        if (sequence.length == 0) {
-            out += Unmappable;
-            continue;
-        }
-        char32_t code = sequence.leadBits;
-        int read = 1;
-        while (read < sequence.length && i < utf8.size() &&
-               IsContinuation(static_cast<unsigned char>(utf8[i]))) {
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
-            ++i;
-            ++read;
-        }
-        // A cut-off sequence yields one "?" and the next byte starts afresh.
-        bool valid = read == sequence.length && code >= sequence.minimum && code <= 0x10FFFF &&
-                     (code < 0xD800 || code > 0xDFFF);
-        out += valid ? Encode(code) : Unmappable;
-    }
-    return out;
 }
 
 std::string Cp1250ToUtf8(std::string_view text) {
@@ -129,48 +80,4 @@ std::string Utf16ToCp1250(std::u16string_view utf16) {
         out += Encode(unit);
     }
     return out;
-}
-
-unsigned char Cp1250Lower(unsigned char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c + ('a' - 'A');
-    switch (c) {
-    case 0x8A: // Š
-    case 0x8C: // Ś
-    case 0x8D: // Ť
-    case 0x8E: // Ž
-    case 0x8F: // Ź
-        return c + 0x10;
-    case 0xA3: // Ł
-        return 0xB3;
-    case 0xA5: // Ą
-        return 0xB9;
-    case 0xAA: // Ş
-        return 0xBA;
-    case 0xAF: // Ż
-        return 0xBF;
-    case 0xBC: // Ľ
-        return 0xBE;
-    default:
-        break;
-    }
-    // Ŕ to Ţ pair with ŕ to ţ, all but the multiplication sign.
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 0x20;
-    return c;
-}
-
-// Byte order after lowering: not the linguistic order Windows would use for Polish (ł sorts
-// after all of a-z), but stable and case-blind, which is all sorted lists need.
-int CompareTextAnsi(const std::string& a, const std::string& b) {
-    std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        int x = Cp1250Lower(static_cast<unsigned char>(a[i]));
-        int y = Cp1250Lower(static_cast<unsigned char>(b[i]));
-        if (x != y)
-            return x - y;
-    }
-    if (a.size() == b.size())
-        return 0;
-    return a.size() < b.size() ? -1 : 1;
 }

@@ -57,7 +57,8 @@ class TObject;
 class TWinControl;
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
-using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
+// The typed character as one UTF-16 unit, as the edit window gets it; 0 swallows it.
+using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TDrawItemEvent =
     std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;

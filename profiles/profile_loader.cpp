@@ -4,6 +4,7 @@
 #include "icons/shell_icons.h"
 #include "platform/application.h"
 #include "platform/check_box.h"
+#include "platform/code_points.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
@@ -17,7 +18,8 @@ namespace {
 // Any line of one character, the name of the icons' tab and one more character opens the
 // icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
 bool OpensIconSection(const std::string& line) {
-    return line.size() >= 2 && line.compare(1, line.size() - 2, IconTabName) == 0;
+    return CodePointCount(line) >= 2 &&
+           WithoutLastCodePoints(WithoutFirstCodePoints(line, 1), 1) == IconTabName;
 }
 
 } // namespace

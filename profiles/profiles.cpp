@@ -2,6 +2,8 @@
 
 #include "icons/dialogs/profile_dialogs.h"
 #include "platform/application.h"
+#include "platform/exceptions.h"
+#include "platform/file_text.h"
 #include "platform/form.h"
 #include "platform/page_control.h"
 #include "platform/string_list.h"
@@ -42,6 +44,14 @@ void Profiles::OpenProfileButtonClick(TObject* /*sender*/) {
     if (file.empty() || !files.FileExists(file))
         return;
     TStringList lines;
-    lines.LoadFromFile(files, file);
-    ApplyProfile(lines);
+    std::optional<int> badLine = lines.LoadFromFile(files, file, InvalidBytes::EndBeforeTheirLine);
+    try {
+        ApplyProfile(lines);
+    } catch (const EStringListError&) {
+        // An icon section cut short by the bad line stops at that line, for that reason.
+        if (!badLine)
+            throw;
+    }
+    if (badLine)
+        throw EReadError("Invalid text at line " + std::to_string(*badLine) + " of file " + file);
 }

@@ -22,10 +22,10 @@ int DelayValue(const std::string& text) {
 
 } // namespace
 
-void Settings::EditMenuShowDelayKeyPress(TObject* /*sender*/, char& key) {
+void Settings::EditMenuShowDelayKeyPress(TObject* /*sender*/, char16_t& key) {
     // The key itself goes on: a read-only edit ignores it, and stays read-only for any other
     // editing until a digit or Backspace is typed.
-    bool accepted = key == Backspace || (key >= '0' && key <= '9');
+    bool accepted = key == Backspace || (key >= u'0' && key <= u'9');
     menuShowDelay_.SetReadOnly(!accepted);
 }
 

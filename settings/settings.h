@@ -36,7 +36,7 @@ public:
     void CheckBoxClick(TObject* sender);
     void UpperBoxClick(TObject* sender);
     void EditChange(TObject* sender);
-    void EditMenuShowDelayKeyPress(TObject* sender, char& key);
+    void EditMenuShowDelayKeyPress(TObject* sender, char16_t& key);
     void EditMenuShowDelayExit(TObject* sender);
 
 private:

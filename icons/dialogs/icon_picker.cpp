@@ -9,7 +9,7 @@
 
 std::optional<PickedIcon> PickIcon(TForm& owner, const MessageTexts& texts) {
     const Platform& services = owner.Application().Services();
-    IconPickerHook hook(services.icons, owner.Application());
+    IconPickerHook hook(services.icons);
     FileDialogRequest request;
     request.kind = FileDialogKind::Open;
     request.owner = &owner;
@@ -17,8 +17,7 @@ std::optional<PickedIcon> PickIcon(TForm& owner, const MessageTexts& texts) {
     request.filter = MakeDialogFilter(texts[MsgIconFilter]);
     request.flags = IconPickerFlags;
     std::optional<FileChoice> file = services.fileDialogs.Run(request, &hook);
-    // The hook refuses a name the program cannot spell, so a confirmed file always has one.
-    if (!file || !file->path || hook.PickerChoice() < 0)
+    if (!file || hook.PickerChoice() < 0)
         return std::nullopt;
-    return PickedIcon{*file->path + "," + IntToStr(hook.PickerChoice()), hook.ChosenIcon()};
+    return PickedIcon{file->path + "," + IntToStr(hook.PickerChoice()), hook.ChosenIcon()};
 }

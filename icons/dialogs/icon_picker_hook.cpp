@@ -1,9 +1,7 @@
 #include "icons/dialogs/icon_picker_hook.h"
 
-#include "icons/dialogs/unnamable_file.h"
-#include "platform/application.h"
-#include "platform/exceptions.h"
-#include "platform/text_codec.h"
+#include "platform/services.h"
+#include "platform/text_case.h"
 
 TIcon IconPickerHook::ChosenIcon() const {
     return choice_ < 0 ? TIcon() : pictures_[choice_];
@@ -15,7 +13,7 @@ void IconPickerHook::Opened(IconStrip& /*strip*/) {
     choice_ = -1;
 }
 
-void IconPickerHook::SelectionChanged(IconStrip& strip, const std::optional<std::string>& path) {
+void IconPickerHook::SelectionChanged(IconStrip& strip, const std::string& path) {
     // The dialog repeats the notice of a selection it has told already.
     if (!Shows(path))
         Fill(strip, path);
@@ -29,26 +27,20 @@ void IconPickerHook::CellDoubleClicked(IconStrip& strip) {
     strip.PressOk();
 }
 
-bool IconPickerHook::FileConfirmed(IconStrip& strip, const std::optional<std::string>& path) {
-    if (!path) {
-        application_.ShowException(Exception(UnnamableFileMessage()));
-        return false;
-    }
+bool IconPickerHook::FileConfirmed(IconStrip& strip, const std::string& path) {
     if (Shows(path))
         return true;
     Fill(strip, path);
     return false;
 }
 
-bool IconPickerHook::Shows(const std::optional<std::string>& path) const {
-    return path && shownFile_ && CompareTextAnsi(*path, *shownFile_) == 0;
+bool IconPickerHook::Shows(const std::string& path) const {
+    return shownFile_ && SameTextIgnoringCase(path, *shownFile_);
 }
 
-void IconPickerHook::Fill(IconStrip& strip, const std::optional<std::string>& path) {
+void IconPickerHook::Fill(IconStrip& strip, const std::string& path) {
     shownFile_ = path;
-    pictures_.clear();
-    if (path)
-        pictures_ = icons_.ExtractRun(*path, 0, icons_.Count(*path));
+    pictures_ = icons_.ExtractRun(path, 0, icons_.Count(path));
     choice_ = -1;
     strip.Show(pictures_);
 }

@@ -10,12 +10,10 @@
 #include <vector>
 
 class Icons;
-class TApplication;
 
 class IconPickerHook final : public IconStripEvents {
 public:
-    IconPickerHook(Icons& icons, TApplication& application)
-        : icons_(icons), application_(application) {}
+    explicit IconPickerHook(Icons& icons) : icons_(icons) {}
 
     // The chosen cell, -1 for none: the strip's selected cell, and -1 again whenever the
     // strip is refilled or emptied.
@@ -24,19 +22,17 @@ public:
     TIcon ChosenIcon() const;
 
     void Opened(IconStrip& strip) override;
-    void SelectionChanged(IconStrip& strip, const std::optional<std::string>& path) override;
+    void SelectionChanged(IconStrip& strip, const std::string& path) override;
     void CellSelected(int cell) override;
     void CellDoubleClicked(IconStrip& strip) override;
-    bool FileConfirmed(IconStrip& strip, const std::optional<std::string>& path) override;
+    bool FileConfirmed(IconStrip& strip, const std::string& path) override;
 
 private:
-    bool Shows(const std::optional<std::string>& path) const;
-    void Fill(IconStrip& strip, const std::optional<std::string>& path);
+    bool Shows(const std::string& path) const;
+    void Fill(IconStrip& strip, const std::string& path);
 
     Icons& icons_;
-    TApplication& application_;
-    // The file whose icons the strip shows; nothing before the first one, and for a name the
-    // program's text cannot hold.
+    // The file whose icons the strip shows; nothing before the first one.
     std::optional<std::string> shownFile_;
     std::vector<TIcon> pictures_;
     int choice_ = -1;

@@ -2,7 +2,6 @@
 
 #include "i18n/message_texts.h"
 #include "icons/dialogs/dialog_filter.h"
-#include "icons/dialogs/unnamable_file.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
 #include "platform/form.h"
@@ -21,9 +20,7 @@ std::string RunProfileDialog(TForm& owner, FileDialogKind kind, const std::strin
     std::optional<FileChoice> file = owner.Application().Services().fileDialogs.Run(request);
     if (!file)
         return "";
-    if (!file->path)
-        throw Exception(UnnamableFileMessage());
-    return *file->path;
+    return file->path;
 }
 
 } // namespace

@@ -22,7 +22,7 @@ EditView::EditView(TEdit& edit, ViewContext& context) : ControlWindow(edit, cont
         style |= ES_READONLY;
     CreateChild(L"EDIT", style, exStyle, false);
     if (edit.PasswordChar())
-        Send(EM_SETPASSWORDCHAR, WideChar(edit.PasswordChar()));
+        Send(EM_SETPASSWORDCHAR, edit.PasswordChar());
     Send(EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength()));
     ShowModelText();
 }
@@ -60,10 +60,10 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM w, LPARAM l) {
     if (message == WM_CHAR) {
         // The handler may swallow or change the key, or make the edit read-only, which the
         // window has taken on by the time it processes the key.
-        char key = edit_.KeyPress(NarrowChar(static_cast<wchar_t>(w)));
+        char16_t key = edit_.KeyPress(static_cast<char16_t>(w));
         if (key == 0)
             return 0;
-        return CallDefault(message, WideChar(key), l);
+        return CallDefault(message, key, l);
     }
     return ControlWindow::HandleMessage(message, w, l);
 }

@@ -67,5 +67,5 @@ std::optional<FileChoice> Win32FileDialogs::Run(const FileDialogRequest& request
         std::wstring folder(file.data(), record.nFileOffset);
         SetCurrentDirectoryW(folder.c_str());
     }
-    return FileChoice{NarrowExactly(file.data())};
+    return FileChoice{Narrow(file.data())};
 }

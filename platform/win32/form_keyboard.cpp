@@ -3,10 +3,8 @@
 #include "platform/button.h"
 #include "platform/page_control.h"
 #include "platform/speed_button.h"
-#include "platform/text_codec.h"
 #include "platform/win32/combo_box_view.h"
 #include "platform/win32/tab_order.h"
-#include "platform/win32/wide_text.h"
 
 namespace {
 
@@ -57,25 +55,12 @@ bool PressEnter(TForm& form) {
     return true;
 }
 
-bool PressSpeedButton(TForm& form, wchar_t typed) {
-    char letter = static_cast<char>(Cp1250Lower(static_cast<unsigned char>(NarrowChar(typed))));
-    for (TComponent* component : form.Components()) {
-        auto* button = dynamic_cast<TSpeedButton*>(component);
-        if (button && button->Showing() && button->Enabled() &&
-            AcceleratorOf(button->Caption()) == letter) {
-            button->UserClick();
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 bool HandleFormKey(const MSG& message, FormView& view) {
     TForm& form = view.Form();
     if (message.message == WM_SYSCHAR)
-        return PressSpeedButton(form, static_cast<wchar_t>(message.wParam));
+        return PressSpeedButtonAccelerator(form, static_cast<char32_t>(message.wParam));
     if (message.message != WM_KEYDOWN || IsDown(VK_MENU))
         return false;
     if (IsDown(VK_CONTROL))

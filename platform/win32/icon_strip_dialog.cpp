@@ -93,7 +93,7 @@ INT_PTR IconStripDialog::Notified(const NMHDR& header, LPARAM l) {
     } else if (header.code == CDN_FILEOK) {
         // The record's buffer, not CDM_GETFILEPATH: Wine doubles a typed absolute path there.
         const OPENFILENAMEW& record = *reinterpret_cast<const OFNOTIFYW*>(l)->lpOFN;
-        if (!events_.FileConfirmed(*this, NarrowExactly(record.lpstrFile))) {
+        if (!events_.FileConfirmed(*this, Narrow(record.lpstrFile))) {
             SetMessageResult(1);
             return TRUE;
         }
@@ -101,7 +101,7 @@ INT_PTR IconStripDialog::Notified(const NMHDR& header, LPARAM l) {
     return FALSE;
 }
 
-std::optional<std::string> IconStripDialog::SelectedPath() const {
+std::string IconStripDialog::SelectedPath() const {
     HWND open = GetParent(Handle());
     LRESULT length = SendMessageW(open, CDM_GETFILEPATH, 0, 0);
     if (length <= 0)
@@ -109,7 +109,7 @@ std::optional<std::string> IconStripDialog::SelectedPath() const {
     std::wstring path(static_cast<std::size_t>(length), L'\0');
     SendMessageW(open, CDM_GETFILEPATH, path.size(), reinterpret_cast<LPARAM>(path.data()));
     path.resize(wcslen(path.c_str()));
-    return NarrowExactly(path);
+    return Narrow(path);
 }
 
 void IconStripDialog::DrawCell(const DRAWITEMSTRUCT& item) const {

@@ -6,7 +6,6 @@
 #include "platform/file_dialogs.h"
 #include "platform/win32/dialog.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@ private:
     void ReportError(const std::exception& error) override;
     INT_PTR Notified(const NMHDR& header, LPARAM l);
     // The full path the open dialog has selected now.
-    std::optional<std::string> SelectedPath() const;
+    std::string SelectedPath() const;
     void DrawCell(const DRAWITEMSTRUCT& item) const;
 
     IconStripEvents& events_;

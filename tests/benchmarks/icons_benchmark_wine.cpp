@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     // The strip of the real template, as the picker's dialog holds it.
     HWND host = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 600,
                                 200, nullptr, nullptr, module, nullptr);
-    IconPickerHook hook(icons, app);
+    IconPickerHook hook(icons);
     IconStripDialog strip(hook, nullptr);
     OPENFILENAMEW record{};
     record.lCustData = reinterpret_cast<LPARAM>(static_cast<Dialog*>(&strip));
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     HWND list = GetDlgItem(dialog, IconStripDialog::StripId);
     const std::string library = "C:\\windows\\system32\\shell32.dll";
     double fill = ReportMedian(
-        "strip of shell32.dll", runs, [&] { hook.SelectionChanged(strip, std::nullopt); },
+        "strip of shell32.dll", runs, [&] { hook.SelectionChanged(strip, ""); },
         [&] {
             hook.SelectionChanged(strip, library);
             UpdateWindow(list);

@@ -6,12 +6,14 @@
 #include "mainwindow/form1.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
+#include "platform/file_text.h"
 #include "platform/list_box.h"
 #include "platform/string_list.h"
 #include "tests/support/fake_platform.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -32,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& list = FindAs<TListBox>(*window.form, IconListName);
     const int items = list.Count();
     TStringList lines;
-    lines.SetText(std::string(reinterpret_cast<const char*>(data), size));
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    lines.SetText(DecodeFileText(bytes, InvalidBytes::Replace).text);
     MessageTexts texts;
     try {
         ApplyLanguageFile(*window.form, texts, lines.Lines());

@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/check_box.h"
 #include "platform/exceptions.h"
+#include "platform/file_text.h"
 #include "platform/list_box.h"
 #include "platform/string_list.h"
 #include "profiles/profiles.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -53,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int items = list.Count();
 
     TStringList lines;
-    lines.SetText(std::string(reinterpret_cast<const char*>(data), size));
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    lines.SetText(DecodeFileText(bytes, InvalidBytes::EndBeforeTheirLine).text);
     try {
         form.ProfilesPart().ApplyProfile(lines);
     } catch (const EStringListError&) {

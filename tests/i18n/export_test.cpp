@@ -7,6 +7,7 @@
 #include "tests/i18n/languages_fixture.h"
 #include "tests/support/exported_sections.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <set>
@@ -136,13 +137,10 @@ TEST_F(ExportTest, WritesEachTextAsItStandsWithCrLfAfterEveryLine) {
         "[Label2MenuShowDelay]",
         "Caption=milisekund",
     };
-    std::vector<std::string> want;
-    for (const char* line : expected)
-        want.push_back(Cp1250(line));
-    EXPECT_EQ(fourToThirtyOne, want);
+    EXPECT_EQ(fourToThirtyOne, std::vector<std::string>(std::begin(expected), std::end(expected)));
     EXPECT_EQ(lines[lines.size() - 15], "[Strings]");
     EXPECT_EQ(lines[lines.size() - 14], "Uwaga!");
-    EXPECT_EQ(lines.back(), Cp1250("Profile ZORV (*.svp)|*.svp|Wszystkie pliki (*.*)|*.*|"));
+    EXPECT_EQ(lines.back(), "Profile ZORV (*.svp)|*.svp|Wszystkie pliki (*.*)|*.*|");
 }
 
 TEST_F(ExportTest, WritesTheTextsShownNowAndTheHintOfTheMomentAsLabelHintsCaption) {
@@ -200,7 +198,7 @@ TEST_F(ExportTest, TheShippedEnglishFileHasTheExportsShapeWithEveryTextTranslate
     std::vector<std::string> english = LinesOf(ShippedFile("English.svl"));
     std::vector<std::string> shape = ShapeOf(polish);
     ASSERT_EQ(ShapeOf(english), shape);
-    const std::string polishLetters = Cp1250("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ");
+    const std::string polishLetters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
     for (std::size_t i = 0; i < shape.size(); ++i) {
         if (shape[i].front() == '[')
             continue;
@@ -244,7 +242,7 @@ std::vector<TControl*> AllWithin(std::vector<TControl*> controls) {
 
 // Alt and a letter answer on the visible tab and in the bottom row at once.
 TEST_F(ExportTest, EnglishCaptionsKeepTheirAcceleratorsUniqueOnEveryTab) {
-    std::map<std::string, char> builtIn;
+    std::map<std::string, char32_t> builtIn;
     for (TComponent* c : form->Components())
         if (auto* control = dynamic_cast<TControl*>(c);
             control && AcceleratorOf(control->Caption()))
@@ -263,14 +261,15 @@ TEST_F(ExportTest, EnglishCaptionsKeepTheirAcceleratorsUniqueOnEveryTab) {
         std::vector<TControl*> answering = bottomRow;
         answering.push_back(pages.Page(p));
         answering = AllWithin(answering);
-        std::map<char, std::string> owners;
+        std::map<char32_t, std::string> owners;
         for (TControl* control : answering) {
-            char letter = AcceleratorOf(control->Caption());
+            char32_t letter = AcceleratorOf(control->Caption());
             if (!letter || !control->Visible())
                 continue;
             auto [owner, fresh] = owners.emplace(letter, control->Name());
-            EXPECT_TRUE(fresh) << "Alt+" << letter << " on " << pages.Page(p)->Name() << ": "
-                               << owner->second << " and " << control->Name();
+            EXPECT_TRUE(fresh) << "Alt+U+" << std::hex << static_cast<std::uint32_t>(letter)
+                               << " on " << pages.Page(p)->Name() << ": " << owner->second
+                               << " and " << control->Name();
         }
     }
 }

@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 const Lines EnglishFile = {"[BoxNoRun]", "Caption=Hide Run", "[OProgramie]", "Caption=About"};
 const Lines PolishFile = {"[BoxNoRun]", "Caption=Ukryj Uruchom", "[OProgramie]",
                           "Caption=O programie"};
-const std::string BuiltInBoxNoRun = "Ukryj funkcj\xea 'Uruchom'";
+const std::string BuiltInBoxNoRun = "Ukryj funkcję 'Uruchom'";
 
 using LanguageStepTest = LanguagesTest;
 

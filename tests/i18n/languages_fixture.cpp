@@ -1,15 +1,16 @@
 #include "tests/i18n/languages_fixture.h"
 
+#include "platform/file_text.h"
 #include "platform/string_list.h"
 
 #include <fstream>
 #include <iterator>
 
 std::string FileOf(const std::vector<std::string>& lines) {
-    std::string bytes;
+    std::string text;
     for (const std::string& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
+        text += line + "\r\n";
+    return EncodeFileText(text);
 }
 
 std::string ShippedFile(const std::string& name) {
@@ -20,7 +21,7 @@ std::string ShippedFile(const std::string& name) {
 
 std::vector<std::string> LinesOf(const std::string& bytes) {
     TStringList lines;
-    lines.SetText(bytes);
+    lines.SetText(DecodeFileText(bytes, InvalidBytes::Replace).text);
     return lines.Lines();
 }
 

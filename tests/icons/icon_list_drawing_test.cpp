@@ -39,10 +39,10 @@ protected:
 TEST_F(IconListDrawingTest, AnItemShowsItsPictureNumberAndText) {
     EXPECT_EQ(Draw(0, 0, clWindowText),
               (std::vector<std::string>{"fill 200,34-400,68", "icon 201,35 shell32.dll,15",
-                                        "text 236,44 " + Cp1250("0. Mój komputer") + " in " +
+                                        "text 236,44 0. Mój komputer in " +
                                             std::to_string(clWindowText)}));
     EXPECT_EQ(Draw(38, 0, clWindowText).back(),
-              Cp1250("text 236,44 38. Skrót in ") + std::to_string(clWindowText));
+              "text 236,44 38. Skrót in " + std::to_string(clWindowText));
 }
 
 TEST_F(IconListDrawingTest, AChangedSlotIsBlueAlsoWhenSelectedUntilTheNextRead) {
@@ -51,7 +51,7 @@ TEST_F(IconListDrawingTest, AChangedSlotIsBlueAlsoWhenSelectedUntilTheNextRead) 
     EXPECT_EQ(Draw(2, odSelected, clHighlightText).back(),
               "text 236,44 2. Otoczenie sieciowe" + blue);
     EXPECT_EQ(Draw(3, odSelected, clHighlightText).back(),
-              Cp1250("text 236,44 3. Kosz (pełny) in ") + std::to_string(clHighlightText));
+              "text 236,44 3. Kosz (pełny) in " + std::to_string(clHighlightText));
     Read();
     EXPECT_EQ(Draw(2, 0, clWindowText).back(),
               "text 236,44 2. Otoczenie sieciowe in " + std::to_string(clWindowText));
@@ -60,7 +60,7 @@ TEST_F(IconListDrawingTest, AChangedSlotIsBlueAlsoWhenSelectedUntilTheNextRead) 
 TEST_F(IconListDrawingTest, TheListHoldsTheSlotsInOrder) {
     ASSERT_EQ(List().Count(), 39);
     EXPECT_EQ(List().Items()[1], "Moje dokumenty");
-    EXPECT_EQ(List().Items()[25], Cp1250("Start->Znajdź"));
+    EXPECT_EQ(List().Items()[25], "Start->Znajdź");
     EXPECT_EQ(List().ColumnWidth(), 200);
 }
 

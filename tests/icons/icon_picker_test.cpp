@@ -3,7 +3,6 @@
 #include "icons/dialogs/dialog_filter.h"
 #include "icons/dialogs/icon_picker.h"
 #include "icons/dialogs/icon_picker_hook.h"
-#include "icons/dialogs/unnamable_file.h"
 #include "tests/icons/icons_fixture.h"
 
 #include <functional>
@@ -14,12 +13,14 @@ const std::string Library = "C:\\icons\\library.dll";
 const std::string Other = "C:\\icons\\other.dll";
 const std::string Text = "C:\\icons\\readme.txt";
 const std::string Folder = "C:\\icons";
+const std::string Cyrillic = "C:\\Иконки\\Σύμβολα 张.dll";
 
 class IconPickerTest : public IconsTest {
 protected:
     void Prepare() override {
         AddIconFile(Library, 60);
         AddIconFile(Other, 5);
+        AddIconFile(Cyrillic, 7);
         platform.files.AddFile(Text, "text");
     }
     // Opens the picker for a slot with "Z&mień"; `user` acts in the dialog.
@@ -103,8 +104,8 @@ TEST_F(IconPickerTest, CancelOrOkWithoutAChosenIconChangesNothing) {
 // The choice follows the strip: a new file's icons or an empty strip leave nothing chosen,
 // while a repeated notice of the file shown (in any letter case) changes nothing.
 TEST_F(IconPickerTest, TheChoiceGoesWhenTheStripIsRefilledOrEmptied) {
-    const std::vector<std::optional<std::string>> nextSelections = {Other, Text, Folder,
-                                                                    std::nullopt};
+    // The dialog tells an empty path when nothing is selected.
+    const std::vector<std::string> nextSelections = {Other, Text, Folder, ""};
     for (const auto& next : nextSelections) {
         Change(0, [&](FileDialogSession& dialog) {
             dialog.Select(Library);
@@ -171,21 +172,23 @@ TEST_F(IconPickerTest, ATypedFileWithoutIconsClosesAtTheSecondOkWithoutAChange) 
     ExpectUnchanged(5, "shell32.dll,35");
 }
 
-// A name the program's text cannot hold would become a location naming another file.
-TEST_F(IconPickerTest, AFileNameOutsideTheCodePageIsRefusedWithAnError) {
-    Change(5, [this](FileDialogSession& dialog) {
-        dialog.Select(Library);
-        dialog.ClickCell(2);
-        dialog.Select(std::nullopt);
-        EXPECT_TRUE(dialog.cells.empty());
+// A name in any script becomes the location exactly as the dialog gave it; typed again in
+// other letter case it names the file the strip shows, which closes the dialog at once.
+TEST_F(IconPickerTest, AFileNameInAnyScriptIsTakenExactly) {
+    const std::string upperCase = "C:\\ИКОНКИ\\ΣΎΜΒΟΛΑ 张.DLL";
+    Change(6, [&](FileDialogSession& dialog) {
+        dialog.Select(Cyrillic);
+        EXPECT_EQ(dialog.cells.size(), 7u);
+        dialog.ClickCell(3);
+        dialog.TypeName(upperCase);
         dialog.PressOk();
-        EXPECT_FALSE(dialog.closed);
-        ASSERT_EQ(ErrorCount(), 1);
-        EXPECT_EQ(platform.messageBoxes.shown[0].text, UnnamableFileMessage());
-        EXPECT_EQ(platform.messageBoxes.shown[0].caption, "Sorvanto");
-        dialog.Cancel();
+        EXPECT_TRUE(dialog.closed);
+        EXPECT_EQ(dialog.refills, 1);
     });
-    ExpectUnchanged(5, "shell32.dll,35");
+    EXPECT_EQ(Location(6), upperCase + ",3");
+    EXPECT_EQ(Picture(6), Cyrillic + ",3");
+    EXPECT_TRUE(SlotMarked(6));
+    EXPECT_EQ(ErrorCount(), 0);
 }
 
 struct FilterCase {

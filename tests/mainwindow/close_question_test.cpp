@@ -28,7 +28,7 @@ TEST_F(CloseQuestionTest, TheQuestionUsesTheMessageTexts) {
     form->Close();
     ASSERT_EQ(platform.messageBoxes.shown.size(), 1u);
     const ShownBox& box = platform.messageBoxes.shown[0];
-    EXPECT_EQ(box.text, Cp1250("Czy chcesz zapisać zmiany przed zamknięciem ?"));
+    EXPECT_EQ(box.text, "Czy chcesz zapisać zmiany przed zamknięciem ?");
     EXPECT_EQ(box.caption, "Nie zapisano zmian");
     EXPECT_EQ(box.flags, 0x23u);
 }

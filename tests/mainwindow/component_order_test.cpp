@@ -98,10 +98,9 @@ TEST_F(ComponentOrderTest, TheTabsComeInOrderAndTheWindowOpensOnTheAboutTab) {
     std::vector<std::string> captions;
     for (int i = 0; i < pages.PageCount(); ++i)
         captions.push_back(pages.Page(i)->Caption());
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"Menu Start", "Pulpit", "Eksplorator", "Ograniczenia",
-                                        "Ograniczenia 2", "Podpowiedzi", "System", "Ikony",
-                                        Cp1250("Dodaj / Usuń"), "O programie"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{
+                            "Menu Start", "Pulpit", "Eksplorator", "Ograniczenia", "Ograniczenia 2",
+                            "Podpowiedzi", "System", "Ikony", "Dodaj / Usuń", "O programie"}));
     ASSERT_NE(pages.ActivePage(), nullptr);
     EXPECT_EQ(pages.ActivePage()->Name(), "OProgramie");
 }

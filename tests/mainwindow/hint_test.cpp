@@ -57,7 +57,7 @@ TEST_F(HintTest, AnEmptyPlaceOfATabShowsTheTabsHint) {
     PointAt(pages.Left() + tab.Left() + tab.Width() - 3,
             pages.Top() + tab.Top() + tab.Height() - 3);
     EXPECT_EQ(Shown(), tab.Hint());
-    EXPECT_EQ(Shown(), Cp1250("Na tej zakładce można ustawić ogólne opcje dotyczące systemu."));
+    EXPECT_EQ(Shown(), "Na tej zakładce można ustawić ogólne opcje dotyczące systemu.");
 }
 
 } // namespace

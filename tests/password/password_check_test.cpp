@@ -26,8 +26,8 @@ const Attempt Attempts[] = {
     {"NothingTyped", "tajne", "", false},
     {"EmptyPasswordEmptyField", "", "", true},
     {"TypedAgainstEmptyPassword", "", "x", false},
-    {"PolishLetters", Utf8ToCp1250("Zażółć"), Utf8ToCp1250("Zażółć"), true},
-    {"PolishLetterInAnotherCase", Utf8ToCp1250("zażółć"), Utf8ToCp1250("zażóŁć"), false},
+    {"PolishLetters", "Zażółć", "Zażółć", true},
+    {"PolishLetterInAnotherCase", "zażółć", "zażóŁć", false},
 };
 
 // What the user is left with after the one attempt.

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Stored, ReadPasswordTest, ::testing::ValuesIn(ReadCases
 TEST_F(PasswordOptionTest, TickingTypingAndApplyingSetsThePassword) {
     OpenWindow();
     Click("PasswordBox");
-    Type("PasswordEdit", Cp1250("Hasło 1"));
+    Type("PasswordEdit", "Hasło 1");
     Apply();
-    EXPECT_EQ(Stored(), RegistryValue::String(Cp1250("Hasło 1")));
+    EXPECT_EQ(Stored(), RegistryValue::String("Hasło 1"));
     EXPECT_TRUE(Box().Checked());
     EXPECT_FALSE(Marked());
     EXPECT_EQ(Count(), 0);
@@ -217,10 +217,10 @@ TEST_F(PasswordOptionTest, AWriteTheRegistryRefusesIsReported) {
 TEST_F(PasswordOptionTest, TheGroupsHintSpeaksForTheOption) {
     OpenWindow();
     const std::string& hint = Get<TControl>("GroupBox7").Hint();
-    EXPECT_EQ(hint, Cp1250("Zabezpiecza program hasłem, aby osoby niepowołane nie mogły go "
-                           "uruchomić. Hasło przechowywane w rejestrze jest niezakodowane. "
-                           "Jeśli zapomnisz hasła, musisz skasować klucz "
-                           "'Software\\SRVT\\SRVT'"));
+    EXPECT_EQ(hint, "Zabezpiecza program hasłem, aby osoby niepowołane nie mogły go "
+                    "uruchomić. Hasło przechowywane w rejestrze jest niezakodowane. "
+                    "Jeśli zapomnisz hasła, musisz skasować klucz "
+                    "'Software\\SRVT\\SRVT'");
     EXPECT_EQ(Box().Hint(), "");
     EXPECT_EQ(Edit().Hint(), "");
 }

@@ -22,7 +22,7 @@ TEST(ErrorBoxTextTest, FullStopOnlyAfterCharactersBeyondIt) {
         {"x/", "x/."},  // and right after it
         {"'a'", "'a'"}, // a quote comes before '.'
         {"Cannot open file C:\\a.svl", "Cannot open file C:\\a.svl."},
-        {"b\xEA", "b\xEA."}, // "ę": a byte above 127 is no negative char here
+        {"bę", "bę."}, // a byte above 127 is no negative char here
         {"", ""},
     };
     for (const auto& c : cases)
@@ -46,10 +46,10 @@ protected:
 TEST_F(ApplicationTest, ErrorBoxIsCaptionedWithTheTitle) {
     app.SetTitle("Sorvanto");
     app.HandleException(std::runtime_error("'abc' is not a valid integer value"));
-    app.ShowException(std::runtime_error("Nie mo\xBFna"));
+    app.ShowException(std::runtime_error("Nie można"));
     ASSERT_EQ(platform.messageBoxes.shown.size(), 2u);
     EXPECT_EQ(platform.messageBoxes.shown[0].text, "'abc' is not a valid integer value.");
-    EXPECT_EQ(platform.messageBoxes.shown[1].text, "Nie mo\xBFna.");
+    EXPECT_EQ(platform.messageBoxes.shown[1].text, "Nie można.");
     for (const auto& box : platform.messageBoxes.shown) {
         EXPECT_EQ(box.caption, "Sorvanto");
         EXPECT_EQ(box.flags, 0x10u);

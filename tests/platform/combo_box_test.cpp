@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
-TEST(ComboBoxTest, IndexOfIgnoresLetterCaseOfPolishTextToo) {
+TEST(ComboBoxTest, IndexOfIgnoresLetterCaseOfEveryScript) {
     TComboBox combo(nullptr);
     combo.Add("Komputer");
-    combo.Add("\xA3\xD3"
-              "D\x8F"); // "ŁÓDŹ" in Windows-1250
+    combo.Add("ŁÓDŹ");
     combo.Add("Kosz");
+    combo.Add("Русский");
     EXPECT_EQ(combo.IndexOf("kosz"), 2);
-    EXPECT_EQ(combo.IndexOf("\xB3\xF3"
-                            "d\x9F"),
-              1); // "łódź"
+    EXPECT_EQ(combo.IndexOf("łódź"), 1);
+    EXPECT_EQ(combo.IndexOf("РУССКИЙ"), 3);
     EXPECT_EQ(combo.IndexOf("Kosz "), -1);
     EXPECT_EQ(combo.IndexOf(""), -1);
 }
@@ -25,10 +24,11 @@ TEST(ComboBoxTest, SortedAddAndTheSelectedText) {
     ASSERT_TRUE(combo.SetProperty("Sorted", {LayoutValue::Kind::Identifier, 0, "True", {}}));
     EXPECT_EQ(combo.Add("Pulpit"), 0);
     EXPECT_EQ(combo.Add("dokumenty"), 0);
-    EXPECT_EQ(combo.Add("PULPIT"), 2);
+    // Texts equal but for letter case sort capitals first.
+    EXPECT_EQ(combo.Add("PULPIT"), 1);
     EXPECT_EQ(combo.Text(), "");
 
-    combo.SetItemIndex(1);
+    combo.SetItemIndex(2);
     EXPECT_EQ(combo.Text(), "Pulpit");
     combo.Add("Autostart");
     EXPECT_EQ(combo.Text(), "Pulpit");

@@ -70,26 +70,16 @@ TEST(ComponentTest, FindComponentIgnoresAsciiCaseOnly) {
     auto* box = new TComponent(&owner);
     box->SetName("CheckBox1");
     auto* polish = new TComponent(&owner);
-    polish->SetName("Zak\xB3"
-                    "adka"); // "Zakładka" in Windows-1250
-    new TComponent(&owner);  // unnamed
+    polish->SetName("Zakładka");
+    new TComponent(&owner); // unnamed
 
     struct Case {
         std::string name;
         TComponent* found;
     } cases[] = {
-        {"CheckBox1", box},
-        {"checkbox1", box},
-        {"CHECKBOX1", box},
-        {"CheckBox", nullptr},
-        {"CheckBox12", nullptr},
-        {"", nullptr},
-        {"zak\xB3"
-         "adka",
-         polish},
-        {"ZAK\xA3"
-         "ADKA",
-         nullptr}, // "Ł" is not an ASCII letter
+        {"CheckBox1", box},    {"checkbox1", box},      {"CHECKBOX1", box},
+        {"CheckBox", nullptr}, {"CheckBox12", nullptr}, {"", nullptr},
+        {"zakładka", polish},  {"ZAKŁADKA", nullptr}, // "Ł" is not an ASCII letter
     };
     for (const auto& c : cases)
         EXPECT_EQ(owner.FindComponent(c.name), c.found) << '"' << c.name << '"';

@@ -56,13 +56,19 @@ TEST_F(EditTest, TypingEditsLikeTheEditWindow) {
         int maxLength;
         std::string after;
     } cases[] = {
-        {"", "abc", 0, "abc"},           {"abc", "\b\bx", 0, "ax"},
-        {"a", "\b\b\b", 0, ""},          // Backspace in an empty edit does nothing
-        {"", "a\tb\rc\x1b", 0, "abc"},   // other control keys insert nothing
-        {"", "\xEA\xB3", 0, "\xEA\xB3"}, // "ęł" in Windows-1250 are characters
-        {"", "abcd", 3, "abc"},          // MaxLength refuses the rest
-        {"abc", "\bxy", 3, "abx"},       // Backspace makes room again
-        {"abcdef", "x\b", 3, "abcde"},   // longer than MaxLength already: no more
+        {"", "abc", 0, "abc"},         {"abc", "\b\bx", 0, "ax"},
+        {"a", "\b\b\b", 0, ""},        // Backspace in an empty edit does nothing
+        {"", "a\tb\rc\x1b", 0, "abc"}, // other control keys insert nothing
+        {"", "ęł", 0, "ęł"},           // letters of any script
+        {"żółw", "\b", 0, "żół"},      // Backspace takes a whole character
+        {"ab", "жя", 3, "abж"},        // MaxLength counts UTF-16 units
+        {"ab", "😀", 3, "ab"},          // a character of two units does not fit
+        {"a", "😀", 3, "a😀"},           // ... but does here
+        {"a😀", "\b", 0, "a"},          // and Backspace takes both units
+
+        {"", "abcd", 3, "abc"},        // MaxLength refuses the rest
+        {"abc", "\bxy", 3, "abx"},     // Backspace makes room again
+        {"abcdef", "x\b", 3, "abcde"}, // longer than MaxLength already: no more
     };
     for (const auto& c : cases) {
         edit.SetText(c.before);
@@ -73,25 +79,28 @@ TEST_F(EditTest, TypingEditsLikeTheEditWindow) {
 }
 
 TEST_F(EditTest, OnKeyPressSeesEveryKeyAndMaySwallowOrChangeIt) {
-    std::string seen;
-    edit.OnKeyPress = [&](TObject* sender, char& key) {
+    std::u16string seen;
+    edit.OnKeyPress = [&](TObject* sender, char16_t& key) {
         EXPECT_EQ(sender, &edit);
         seen.push_back(key);
-        if (key == 'x')
+        if (key == u'x')
             key = 0;
-        else if (key == 'q')
-            key = 'Q';
+        else if (key == u'q')
+            key = u'Q';
+        else if (key == u'п')
+            key = u'П';
     };
     edit.UserType("axq\b\r");
-    EXPECT_EQ(seen, "axq\b\r");
+    EXPECT_EQ(seen, u"axq\b\r");
     EXPECT_EQ(edit.Text(), "a");
-    edit.UserType("qxb");
-    EXPECT_EQ(edit.Text(), "aQb");
+    edit.UserType("qxbп😀");
+    EXPECT_EQ(seen, u"axq\b\rqxbп😀");
+    EXPECT_EQ(edit.Text(), "aQbП😀");
 }
 
 TEST_F(EditTest, KeyPressThatMakesTheEditReadOnlyStopsTyping) {
     int keys = 0;
-    edit.OnKeyPress = [&](TObject*, char&) {
+    edit.OnKeyPress = [&](TObject*, char16_t&) {
         ++keys;
         edit.SetReadOnly(true);
     };
@@ -108,7 +117,7 @@ TEST_F(EditTest, KeyPressThatMakesTheEditReadOnlyStopsTyping) {
 
 TEST_F(EditTest, DisabledOrHiddenEditTakesNoKeys) {
     int keys = 0;
-    edit.OnKeyPress = [&](TObject*, char&) { ++keys; };
+    edit.OnKeyPress = [&](TObject*, char16_t&) { ++keys; };
     edit.SetEnabled(false);
     edit.UserType("a");
     edit.SetEnabled(true);

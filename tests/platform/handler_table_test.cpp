@@ -29,8 +29,8 @@ struct Keys {
         static const HandlerTable<Keys> table{.keyPress = {{"EditKeyPress", &Keys::EditKeyPress}}};
         return table;
     }
-    void EditKeyPress(TObject*, char& key) { typed += key; }
-    std::string typed;
+    void EditKeyPress(TObject*, char16_t& key) { typed += key; }
+    std::u16string typed;
 };
 
 // Declares the same name as Clicks.
@@ -74,7 +74,7 @@ TEST_F(HandlerTableTest, EachEventReachesThePartThatDeclaredIt) {
     FindAs<TCheckBox>(*form, "Box").UserClick();
     FindAs<TEdit>(*form, "Edit").UserType("ab");
     EXPECT_EQ(clicks->log, std::vector<std::string>{"click"});
-    EXPECT_EQ(keys.typed, "ab");
+    EXPECT_EQ(keys.typed, u"ab");
 }
 
 TEST_F(HandlerTableTest, ANameNoPartDeclaresRaisesAtLoad) {

@@ -29,7 +29,7 @@ public:
     }
     TKeyPressEvent KeyPress(const std::string& name) const override {
         Check(name);
-        return [this, name](TObject* sender, char&) { Log(name, sender); };
+        return [this, name](TObject* sender, char16_t&) { Log(name, sender); };
     }
     TCloseEvent Close(const std::string& name) const override {
         Check(name);
@@ -160,15 +160,15 @@ end
     EXPECT_EQ(pages.BoundsRect(), (TRect{0, 0, 600, 360}));
     EXPECT_EQ(pages.Anchors(), akLeft | akTop | akRight | akBottom);
     EXPECT_EQ(pages.PageCount(), 2);
-    EXPECT_EQ(Get<TEdit>("NameEdit").Text(), "Za\xBF\xF3\xB3\xE6");
-    EXPECT_EQ(Get<TLabel>("Note").Caption(), "\xB3");
+    EXPECT_EQ(Get<TEdit>("NameEdit").Text(), "Zażółć");
+    EXPECT_EQ(Get<TLabel>("Note").Caption(), "ł");
     auto& box = Get<TCheckBox>("Box");
     EXPECT_EQ(box.Left(), 8);
     EXPECT_EQ(box.Top(), -2);
     EXPECT_EQ(box.Font().Style(), fsBold | fsUnderline);
-    EXPECT_EQ(box.Hint(), "Pierwsza cz\xEA\x9C\xE6, druga # bez komentarza");
+    EXPECT_EQ(box.Hint(), "Pierwsza część, druga # bez komentarza");
     EXPECT_EQ(Get<TListBox>("Places").Items(),
-              (std::vector<std::string>{"M\xF3j komputer", "Kosz", "12"}));
+              (std::vector<std::string>{"Mój komputer", "Kosz", "12"}));
     EXPECT_EQ(Get<TLabel>("Title").Alignment(), TAlignment::taCenter);
     EXPECT_EQ(Get<TLabel>("Title").Font().Color(), clBlue);
     EXPECT_EQ(Get<TLabel>("Title").Anchors(), 0u);

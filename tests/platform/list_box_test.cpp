@@ -27,18 +27,20 @@ TEST(ListBoxTest, AddReturnsThePlaceTaken) {
     EXPECT_EQ(list.Items(), (std::vector<std::string>{"zeta", "alfa"}));
 }
 
+// Without the system's collation, letter case counts only between texts otherwise equal,
+// capitals first.
 TEST(ListBoxTest, SortedListInsertsAfterItemsThatSortTheSame) {
     TListBox list(nullptr);
     ASSERT_TRUE(list.SetProperty("Sorted", {LayoutValue::Kind::Identifier, 0, "True", {}}));
     struct Step {
         std::string text;
         int at;
-    } steps[] = {{"Notepad", 0}, {"calc", 0}, {"notepad", 2}, {"Calc", 1},
-                 {"", 0},        {"Zeta", 5}, {"NOTEPAD", 5}};
+    } steps[] = {{"Notepad", 0}, {"calc", 0},    {"notepad", 2}, {"Calc", 0}, {"", 0},
+                 {"Zeta", 5},    {"NOTEPAD", 3}, {"notepad", 6}, {"Щука", 8}, {"ёж", 8}};
     for (const auto& s : steps)
         EXPECT_EQ(list.Add(s.text), s.at) << s.text;
-    EXPECT_EQ(list.Items(), (std::vector<std::string>{"", "calc", "Calc", "Notepad", "notepad",
-                                                      "NOTEPAD", "Zeta"}));
+    EXPECT_EQ(list.Items(), (std::vector<std::string>{"", "Calc", "calc", "NOTEPAD", "Notepad",
+                                                      "notepad", "notepad", "Zeta", "ёж", "Щука"}));
 }
 
 TEST(ListBoxTest, SelectionStaysOnItsItemAndFallsBackToNone) {

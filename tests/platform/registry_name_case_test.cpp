@@ -1,5 +1,6 @@
 #include "platform/registry_name_case.h"
 
+#include "platform/text_case.h"
 #include "platform/text_codec.h"
 #include "platform/utf.h"
 
@@ -16,8 +17,8 @@ std::string Utf8Of(unsigned char byte) {
 TEST(RegistryNameCase, PairsTheLettersOfWindows1250AsTheCodePageDoes) {
     for (int a = 0; a < 256; ++a)
         for (int b = 0; b < 256; ++b) {
-            bool codePage = Cp1250Lower(static_cast<unsigned char>(a)) ==
-                            Cp1250Lower(static_cast<unsigned char>(b));
+            bool codePage = UpperCaseOf(Cp1250Char(static_cast<unsigned char>(a))) ==
+                            UpperCaseOf(Cp1250Char(static_cast<unsigned char>(b)));
             ASSERT_EQ(SameRegistryName(Utf8Of(a), Utf8Of(b)), codePage)
                 << std::hex << a << " " << b;
         }

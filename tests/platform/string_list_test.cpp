@@ -1,7 +1,7 @@
 #include "platform/string_list.h"
 
 #include "platform/exceptions.h"
-#include "platform/text_codec.h"
+#include "platform/file_text.h"
 #include "tests/support/memory_file_system.h"
 
 #include <gtest/gtest.h>
@@ -92,10 +92,13 @@ TEST(StringList, NamesAndValuesSplitAtTheFirstEquals) {
     EXPECT_EQ(list.IndexOfName(""), 3);
 }
 
-TEST(StringList, IndexOfNameIgnoresPolishLetterCaseAndFindsTheFirst) {
-    TStringList list = ListOf({Utf8ToCp1250("Źródło=1"), Utf8ToCp1250("źródło=2")});
-    EXPECT_EQ(list.IndexOfName(Utf8ToCp1250("ŹRÓDŁO")), 0);
-    EXPECT_EQ(list.Values(Utf8ToCp1250("źródło")), "1");
+TEST(StringList, IndexOfNameIgnoresLetterCaseOfEveryScriptAndFindsTheFirst) {
+    TStringList list = ListOf({"Źródło=1", "źródło=2", "Ключ=3", "Σοφός=4"});
+    EXPECT_EQ(list.IndexOfName("ŹRÓDŁO"), 0);
+    EXPECT_EQ(list.Values("źródło"), "1");
+    EXPECT_EQ(list.Values("КЛЮЧ"), "3");
+    EXPECT_EQ(list.Values("ΣΟΦΌΣ"), "4");
+    EXPECT_EQ(list.IndexOf("ключ=3"), 2);
 }
 
 TEST(StringList, SetValueReplacesInPlaceAppendsOrRemoves) {
@@ -118,17 +121,19 @@ TEST(StringList, SortedAddReportsWhereTheLineWent) {
         std::string line;
         int position;
     };
+    // Letters compare by their capitals' code points, then exactly: a capital goes before
+    // its small letter.
     const Step steps[] = {
-        {"m", 0}, {"B", 0},
-        {"z", 2}, {Utf8ToCp1250("ł"), 3}, // after every ASCII letter
-        {"b", 1},                         // after the equal "B"
-        {"a", 0}, {Utf8ToCp1250("Ł"), 6}, // after the equal "ł"
+        {"m", 0}, {"B", 0}, {"z", 2}, {"ł", 3}, // after every ASCII letter
+        {"b", 1},                               // after "B"
+        {"a", 0}, {"Ł", 5},                     // before "ł"
+        {"B", 2},                               // after the equal "B"
+        {"я", 8}, {"Ж", 8},                     // Cyrillic after Latin
         {"", 0},
     };
     for (const Step& step : steps)
-        EXPECT_EQ(list.Add(step.line), step.position) << Cp1250ToUtf8(step.line);
-    EXPECT_EQ(list.Lines(),
-              (Lines{"", "a", "B", "b", "m", "z", Utf8ToCp1250("ł"), Utf8ToCp1250("Ł")}));
+        EXPECT_EQ(list.Add(step.line), step.position) << step.line;
+    EXPECT_EQ(list.Lines(), (Lines{"", "a", "B", "B", "b", "m", "z", "Ł", "ł", "Ж", "я"}));
 }
 
 TEST(StringList, SortedAddHonoursDuplicates) {
@@ -156,7 +161,7 @@ TEST(StringList, UnsortedAddAppendsEvenDuplicates) {
 TEST(StringList, SettingSortedSortsStably) {
     TStringList list = ListOf({"b2", "A", "B2", "c", "a", "b2"});
     list.SetSorted(true);
-    EXPECT_EQ(list.Lines(), (Lines{"A", "a", "b2", "B2", "b2", "c"}));
+    EXPECT_EQ(list.Lines(), (Lines{"A", "a", "B2", "b2", "b2", "c"}));
     EXPECT_EQ(list.IndexOf("B2"), 2);
     EXPECT_EQ(list.IndexOf("missing"), -1);
 }
@@ -165,10 +170,44 @@ TEST(StringList, LoadsAndSavesThroughTheFileSystem) {
     MemoryFileSystem files;
     files.AddFile("C:\\p\\in.svl", "one\ntwo\r\n");
     TStringList list;
-    list.LoadFromFile(files, "C:\\P\\IN.SVL");
+    list.LoadFromFile(files, "C:\\P\\IN.SVL", InvalidBytes::Replace);
     EXPECT_EQ(list.Lines(), (Lines{"one", "two"}));
     list.SaveToFile(files, "C:\\p\\out.svl");
     EXPECT_EQ(files.Content("C:\\p\\out.svl"), "one\r\ntwo\r\n");
+}
+
+// Polish text is written as older versions wrote it, other scripts in UTF-8 with its mark;
+// each reads back as it was.
+TEST(StringList, SavesInTheEncodingThatHoldsTheTextAndLoadsItBack) {
+    struct Case {
+        Lines lines;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {{"Zażółć=1"}, "Za\xBF\xF3\xB3\xE6=1\r\n"},
+        {{"Имя=张伟", "ż"},
+         "\xEF\xBB\xBF\xD0\x98\xD0\xBC\xD1\x8F=\xE5\xBC\xA0\xE4\xBC\x9F\r\n\xC5\xBC\r\n"},
+    };
+    for (const Case& c : cases) {
+        MemoryFileSystem files;
+        TStringList list = ListOf(c.lines);
+        list.SaveToFile(files, "C:\\p\\out.svl");
+        EXPECT_EQ(files.Content("C:\\p\\out.svl"), c.bytes);
+        TStringList read;
+        EXPECT_EQ(read.LoadFromFile(files, "C:\\p\\out.svl", InvalidBytes::EndBeforeTheirLine),
+                  std::nullopt);
+        EXPECT_EQ(read.Lines(), c.lines);
+    }
+}
+
+TEST(StringList, LoadingReportsTheLineOfTheFirstInvalidByte) {
+    MemoryFileSystem files;
+    files.AddFile("C:\\p\\bad.svl", "\xEF\xBB\xBFok\r\n\xC5\xBC\r\nbad \xFF\r\nlater\r\n");
+    TStringList list;
+    EXPECT_EQ(list.LoadFromFile(files, "C:\\p\\bad.svl", InvalidBytes::EndBeforeTheirLine), 3);
+    EXPECT_EQ(list.Lines(), (Lines{"ok", "ż"}));
+    EXPECT_EQ(list.LoadFromFile(files, "C:\\p\\bad.svl", InvalidBytes::Replace), 3);
+    EXPECT_EQ(list.Lines(), (Lines{"ok", "ż", "bad \uFFFD", "later"}));
 }
 
 TEST(StringList, FileErrorsNameTheFileAndChangeNothing) {
@@ -179,10 +218,12 @@ TEST(StringList, FileErrorsNameTheFileAndChangeNothing) {
     files.FailWritesTo("C:\\p\\old.svl");
     TStringList list = ListOf({"kept"});
 
-    ExpectError<EFOpenError>([&] { list.LoadFromFile(files, "C:\\p\\missing.svl"); },
-                             "Cannot open file C:\\p\\missing.svl");
-    ExpectError<EFOpenError>([&] { list.LoadFromFile(files, "C:\\p\\locked.svl"); },
-                             "Cannot open file C:\\p\\locked.svl");
+    ExpectError<EFOpenError>(
+        [&] { list.LoadFromFile(files, "C:\\p\\missing.svl", InvalidBytes::Replace); },
+        "Cannot open file C:\\p\\missing.svl");
+    ExpectError<EFOpenError>(
+        [&] { list.LoadFromFile(files, "C:\\p\\locked.svl", InvalidBytes::Replace); },
+        "Cannot open file C:\\p\\locked.svl");
     EXPECT_EQ(list.Lines(), (Lines{"kept"}));
     ExpectError<EFCreateError>([&] { list.SaveToFile(files, "C:\\p\\old.svl"); },
                                "Cannot create file C:\\p\\old.svl");

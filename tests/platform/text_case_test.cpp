@@ -1,6 +1,5 @@
 #include "platform/text_case.h"
 
-#include "platform/text_codec.h"
 #include "platform/upper_case_table.h"
 #include "platform/utf.h"
 
@@ -62,16 +61,20 @@ TEST(TextCase, InvalidBytesEqualOnlyThemselves) {
     EXPECT_FALSE(SameTextIgnoringCase("\xC3", U8(u"ã")));
 }
 
-TEST(TextCase, AgreesWithTheWindows1250ComparisonOnEveryPairOfBytes) {
-    for (int x = 1; x < 256; ++x) {
-        for (int y = 1; y < 256; ++y) {
-            std::string a(1, static_cast<char>(x));
-            std::string b(1, static_cast<char>(y));
-            bool before = CompareTextAnsi(a, b) == 0;
-            ASSERT_EQ(SameTextIgnoringCase(Cp1250ToUtf8(a), Cp1250ToUtf8(b)), before)
-                << std::hex << x << ' ' << y;
-        }
+// The letters of the old code page keep the pairs they had there, and its other characters
+// stay apart from everything else.
+TEST(TextCase, PairsTheCentralEuropeanLettersAndNothingElse) {
+    const std::u16string upper = u"AZĄĆĘŁŃÓŚŹŻŠŤŽŘĽĹŔĂÄČĎĐÉËĚÍÎŇÔŐÖŮÚŰÜÝŢŞÁÂÇ";
+    const std::u16string lower = u"aząćęłńóśźżšťžřľĺŕăäčďđéëěíîňôőöůúűüýţşáâç";
+    ASSERT_EQ(upper.size(), lower.size());
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        EXPECT_TRUE(SameTextIgnoringCase(U8(upper.substr(i, 1)), U8(lower.substr(i, 1))))
+            << U8(upper.substr(i, 1));
+        EXPECT_EQ(UpperCaseOf(lower[i]), upper[i]) << U8(lower.substr(i, 1));
     }
+    const std::u16string others = u"09@[`{×ß÷€„˙";
+    for (char16_t c : others)
+        EXPECT_EQ(UpperCaseOf(c), c) << U8(std::u16string(1, c));
 }
 
 TEST(TextCase, UpperCasesText) {

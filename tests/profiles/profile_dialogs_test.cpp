@@ -1,6 +1,5 @@
-// The profiles' file dialogs: what they ask of the system, and the names they refuse.
+// The profiles' file dialogs: what they ask of the system, and the names they give.
 #include "i18n/message_texts.h"
-#include "icons/dialogs/unnamable_file.h"
 #include "tests/profiles/profiles_fixture.h"
 
 namespace {
@@ -17,7 +16,7 @@ TEST_F(ProfileDialogsTest, TheDialogsAreTitledAndFilteredByTheCurrentTexts) {
     const FileDialogRequest& save = requests[0];
     EXPECT_EQ(save.kind, FileDialogKind::Save);
     EXPECT_EQ(save.owner, form);
-    EXPECT_EQ(save.title, Cp1250("Zapisz profil"));
+    EXPECT_EQ(save.title, "Zapisz profil");
     const char expected[] = "Profiles (*.svp)\0*.svp\0";
     EXPECT_EQ(save.filter, std::string(expected, sizeof expected));
     EXPECT_EQ(save.defaultExtension, "svp");
@@ -39,22 +38,17 @@ TEST_F(ProfileDialogsTest, TheBuiltInFilterOffersProfilesAndAllFiles) {
     EXPECT_EQ(platform.fileDialogs.requests.at(0).filter, std::string(expected, sizeof expected));
 }
 
-// A name with letters outside the program's code page reaches the program as no name: the
-// name it would get ("?" in place of those letters) would name another file, so it is
-// refused.
-TEST_F(ProfileDialogsTest, ANameTheProgramCannotSpellIsRefused) {
-    platform.files.AddFile("C:\\Profile\\?.svp", "BoxNoRun=1\r\n");
-    platform.fileDialogs.user = [](FileDialogSession& dialog) {
-        dialog.TypeName(std::nullopt);
-        dialog.PressOk();
-    };
-    PressButton("SaveProfileButton");
-    PressButton("OpenProfileButton");
-    ASSERT_EQ(ErrorCount(), 2);
-    EXPECT_EQ(ErrorText(0), UnnamableFileMessage());
-    EXPECT_EQ(ErrorText(1), UnnamableFileMessage());
-    EXPECT_EQ(platform.files.Content("C:\\Profile\\?.svp"), "BoxNoRun=1\r\n");
-    EXPECT_FALSE(Box("BoxNoRun").Checked());
+// A name in any script names that very file, for saving and for opening.
+TEST_F(ProfileDialogsTest, ANameInAnyScriptNamesThatFile) {
+    const std::string name = "C:\\Профили\\Σοφία 张.svp";
+    Click("BoxNoRun");
+    SaveProfileAs(name);
+    ASSERT_TRUE(platform.files.Content(name).has_value());
+    EXPECT_NE(platform.files.Content(name)->find("BoxNoRun=1\r\n"), std::string::npos);
+    Click("BoxNoRun");
+    OpenProfile(name);
+    EXPECT_TRUE(Box("BoxNoRun").Checked());
+    EXPECT_EQ(ErrorCount(), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/profiles/profiles_fixture.h"
 
+#include "platform/file_text.h"
 #include "platform/string_list.h"
 
 void ProfilesTest::ChooseInNextDialog(const std::optional<std::string>& file) {
@@ -27,8 +28,8 @@ std::vector<std::string> ProfilesTest::SaveProfile() {
     if (!bytes)
         return {};
     TStringList lines;
-    lines.SetText(*bytes);
-    EXPECT_EQ(lines.Text(), *bytes) << "every line is ended by CR LF";
+    lines.SetText(DecodeFileText(*bytes, InvalidBytes::Replace).text);
+    EXPECT_EQ(EncodeFileText(lines.Text()), *bytes) << "every line is ended by CR LF";
     return lines.Lines();
 }
 

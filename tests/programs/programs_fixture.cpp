@@ -1,6 +1,7 @@
 #include "tests/programs/programs_fixture.h"
 
 #include "platform/text_codec.h"
+#include "platform/utf.h"
 
 #include <cstdio>
 
@@ -75,7 +76,7 @@ void ProgramsTest::Remove(std::vector<int> answers) {
 std::vector<std::string> ProgramsTest::Boxes() const {
     std::vector<std::string> lines;
     for (const ShownBox& box : platform.messageBoxes.shown)
-        lines.push_back(BoxLine(Cp1250ToUtf8(box.caption), Cp1250ToUtf8(box.text), box.flags));
+        lines.push_back(BoxLine(box.caption, box.text, box.flags));
     return lines;
 }
 

@@ -139,8 +139,8 @@ const ApplyCase Cases[] = {
      {ValueLine(HKCR, MyComputer, "InfoTip", Sz(""))}},
     {"owner and path",
      {},
-     {{"RegisteredOwnerEdit", Cp1250("Łucja")}, {"InstallPathEdit", "C:\\"}},
-     {ValueLine(HKLM, CurrentVersion, "RegisteredOwner", Sz(Cp1250("Łucja"))),
+     {{"RegisteredOwnerEdit", "Łucja"}, {"InstallPathEdit", "C:\\"}},
+     {ValueLine(HKLM, CurrentVersion, "RegisteredOwner", Sz("Łucja")),
       ValueLine(HKLM, Setup, "SourcePath", Sz("C:\\"))}},
 };
 

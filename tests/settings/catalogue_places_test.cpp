@@ -222,12 +222,12 @@ TEST_F(CataloguePlacesTest, TypingIntoEveryEditWritesItsPlace) {
     ExpectChangesSince(before, expected);
 
     for (const EditPlace& place : EditPlaces()) {
-        Put(place.root, place.path, place.name, Sz(Cp1250("żółw")));
+        Put(place.root, place.path, place.name, Sz("żółw"));
         Edit(place.control).SetText("stale");
     }
     Read();
     for (const EditPlace& place : EditPlaces())
-        EXPECT_EQ(Edit(place.control).Text(), Cp1250("żółw")) << place.control;
+        EXPECT_EQ(Edit(place.control).Text(), "żółw") << place.control;
 }
 
 } // namespace

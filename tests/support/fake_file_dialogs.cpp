@@ -1,6 +1,6 @@
 #include "tests/support/fake_file_dialogs.h"
 
-void FileDialogSession::Select(const std::optional<std::string>& path) {
+void FileDialogSession::Select(const std::string& path) {
     if (closed)
         return;
     nameBox = path;
@@ -8,7 +8,7 @@ void FileDialogSession::Select(const std::optional<std::string>& path) {
         events_->SelectionChanged(*this, path);
 }
 
-void FileDialogSession::TypeName(const std::optional<std::string>& path) {
+void FileDialogSession::TypeName(const std::string& path) {
     if (!closed)
         nameBox = path;
 }
@@ -26,7 +26,7 @@ void FileDialogSession::DoubleClickCell(int cell) {
 }
 
 void FileDialogSession::PressOk() {
-    if (closed || (nameBox && nameBox->empty()))
+    if (closed || nameBox.empty())
         return;
     if (events_ && !events_->FileConfirmed(*this, nameBox))
         return;

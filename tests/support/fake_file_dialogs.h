@@ -1,7 +1,6 @@
 #pragma once
 // File dialogs for native tests: each dialog is a session the test works as its user would,
-// through the file name box, the strip's cells and the OK and Cancel buttons. A name the
-// program's text cannot hold is given as nothing.
+// through the file name box, the strip's cells and the OK and Cancel buttons.
 #include "platform/file_dialogs.h"
 
 #include <functional>
@@ -15,9 +14,9 @@ public:
         : request(request), nameBox(request.initialFile), events_(events) {}
 
     // The user selects a file or folder in the dialog's list; it goes into the name box.
-    void Select(const std::optional<std::string>& path);
+    void Select(const std::string& path);
     // The user types a name into the name box; the list's selection stays as it was.
-    void TypeName(const std::optional<std::string>& path);
+    void TypeName(const std::string& path);
     void ClickCell(int cell);
     void DoubleClickCell(int cell);
     // OK: the dialog closes with the name in the box, unless the box is empty or the program
@@ -29,7 +28,7 @@ public:
     void Show(const std::vector<TIcon>& pictures) override;
 
     const FileDialogRequest request;
-    std::optional<std::string> nameBox;
+    std::string nameBox;
     std::vector<TIcon> cells;
     int refills = 0;
     bool closed = false;

@@ -5,7 +5,6 @@
 #include "mainwindow/form1.h"
 #include "platform/application.h"
 #include "platform/control.h"
-#include "platform/text_codec.h"
 #include "tests/support/fake_platform.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-// Windows-1250 bytes of a UTF-8 literal, for comparing with the program's texts.
-inline std::string Cp1250(std::string_view utf8) {
-    return Utf8ToCp1250(utf8);
-}
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -47,19 +47,20 @@ protected:
 };
 
 TEST_F(EditViewTest, TypedKeysPassKeyPressAndReachTheModelAsTheUsers) {
-    TypeInto("Plain", L"ał");
+    TypeInto("Plain", L"ał张");
     auto& edit = Get<TEdit>("Plain");
-    EXPECT_EQ(edit.Text(), Utf8ToCp1250("ał"));
+    EXPECT_EQ(edit.Text(), "ał张");
     EXPECT_TRUE(edit.Modified());
     EXPECT_EQ(handlers.Count("RecordKey:Plain:a"), 1);
-    EXPECT_EQ(handlers.Count("RecordKey:Plain:" + Utf8ToCp1250("ł")), 1);
-    EXPECT_EQ(handlers.Count("PlainChange:Plain"), 2);
+    EXPECT_EQ(handlers.Count("RecordKey:Plain:ł"), 1);
+    EXPECT_EQ(handlers.Count("RecordKey:Plain:张"), 1);
+    EXPECT_EQ(handlers.Count("PlainChange:Plain"), 3);
 }
 
 TEST_F(EditViewTest, TextSetByCodeIsShownWithoutCountingAsTheUsers) {
     TypeInto("Plain", L"x");
     auto& edit = Get<TEdit>("Plain");
-    edit.SetText(Utf8ToCp1250("żółw"));
+    edit.SetText("żółw");
     EXPECT_EQ(TextOf("Plain"), L"żółw");
     EXPECT_FALSE(edit.Modified());
     EXPECT_EQ(handlers.Count("PlainChange:Plain"), 2);
@@ -74,9 +75,9 @@ TEST_F(EditViewTest, ARejectedKeyInsertsNothingAndTheReadOnlyEditRefusesTheRest)
 }
 
 TEST_F(EditViewTest, TheWindowProcessesTheKeyAsTheHandlerChangedItUpToMaxLength) {
-    TypeInto("Upper", L"abcd");
-    EXPECT_EQ(TextOf("Upper"), L"ABC");
-    EXPECT_EQ(Get<TEdit>("Upper").Text(), "ABC");
+    TypeInto("Upper", L"пbcd");
+    EXPECT_EQ(TextOf("Upper"), L"ПBC");
+    EXPECT_EQ(Get<TEdit>("Upper").Text(), "ПBC");
 }
 
 TEST_F(EditViewTest, BordersAndPasswordFollowTheModel) {

@@ -5,7 +5,6 @@
 #include "tests/support/fake_platform.h"
 
 #include "i18n/message_texts.h"
-#include "icons/dialogs/unnamable_file.h"
 #include "icons/shell_icons.h"
 #include "mainwindow/form1.h"
 #include "platform/application.h"
@@ -345,7 +344,7 @@ protected:
         EXPECT_EQ(form->Changes().ChangeCount(), 1);
     }
 
-    // A library whose name the program's Windows-1250 text cannot hold.
+    // A library named in a script Windows-1250 cannot spell.
     static constexpr const wchar_t* Cyrillic = L"\u0436\u0443\u043a.dll";
     std::wstring folder;
     wchar_t previousFolder[MAX_PATH] = {};
@@ -408,21 +407,21 @@ TEST_F(IconPickerWin32Test, ATypedFileNameFillsTheStripFirst) {
     ExpectPicked(5, Path(L"other.dll"), 1);
 }
 
-// The name reaches the program as no name at all: the strip stays empty and OK is refused
-// with the error, rather than a location that would name another file.
-TEST_F(IconPickerWin32Test, AFileNameOutsideTheCodePageIsRefused) {
+// A name outside Windows-1250 reaches the program exactly: its icons fill the strip and
+// the location names that very file.
+TEST_F(IconPickerWin32Test, AFileNameInAnyScriptIsPickedExactly) {
+    int cells = IconCount(Path(Cyrillic));
+    ASSERT_GT(cells, 2);
     auto problems = Pick(6, [&](PickerUser& user) {
         user.Select(Cyrillic);
+        if (!user.WaitForCells(cells))
+            return;
+        user.ClickCell(2);
         user.PressOk();
-        if (!user.StillOpen())
-            user.problems.push_back("OK closed the picker");
-        user.Cancel();
     });
     EXPECT_EQ(problems, std::vector<std::string>());
-    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
-    EXPECT_EQ(fakes.messageBoxes.shown[0].text, UnnamableFileMessage());
-    EXPECT_FALSE(Slots().IconChanged[6]);
-    EXPECT_EQ(form->Changes().ChangeCount(), 0);
+    EXPECT_TRUE(fakes.messageBoxes.shown.empty());
+    ExpectPicked(6, Path(Cyrillic), 2);
 }
 
 } // namespace

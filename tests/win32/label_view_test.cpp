@@ -73,8 +73,8 @@ TEST_F(LabelViewTest, ALabelFitsItsCaptionBeforeItHasAWindow) {
     ASSERT_EQ(Window("Waiting"), nullptr);
     for (const char* caption : {"Wybierz język programu:", "", "Ą"}) {
         SCOPED_TRACE(caption);
-        waiting.SetCaption(Utf8ToCp1250(caption));
-        shown.SetCaption(Utf8ToCp1250(caption));
+        waiting.SetCaption(caption);
+        shown.SetCaption(caption);
         EXPECT_EQ(waiting.Width(), shown.Width());
         EXPECT_EQ(waiting.Height(), shown.Height());
     }

@@ -88,10 +88,9 @@ TEST_F(ListViewsTest, ASortedModelListPutsItemsWhereTheSystemsSortedListWould) {
     auto& later = Get<TListBox>("LaterNames");
     ASSERT_EQ(Window("LaterNames"), nullptr);
     for (const std::string& word : Words) {
-        names.Add(Utf8ToCp1250(word));
-        later.Add(Utf8ToCp1250(word));
-        SendMessageW(sorted, LB_ADDSTRING, 0,
-                     reinterpret_cast<LPARAM>(Wide(Utf8ToCp1250(word)).c_str()));
+        names.Add(word);
+        later.Add(word);
+        SendMessageW(sorted, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(word).c_str()));
     }
     Get<TPageControl>("Pages").SetActivePageIndex(1);
     std::vector<std::wstring> expected = ListTexts(sorted, LB_GETCOUNT, LB_GETTEXT);
@@ -102,7 +101,7 @@ TEST_F(ListViewsTest, ASortedModelListPutsItemsWhereTheSystemsSortedListWould) {
 
 TEST_F(ListViewsTest, TheWindowMirrorsTheModelsItemsAndSelection) {
     auto& list = Get<TListBox>("Icons");
-    list.SetItem(1, Utf8ToCp1250("Kosz (pusty)"));
+    list.SetItem(1, "Kosz (pusty)");
     list.Add("Nowy");
     EXPECT_EQ(ListTexts(Window("Icons"), LB_GETCOUNT, LB_GETTEXT),
               (std::vector<std::wstring>{L"Mój komputer", L"Kosz (pusty)", L"Skrót", L"Nowy"}));

@@ -94,7 +94,7 @@ TEST_F(PageControlViewTest, APagesControlsGetTheirWindowsWhenItFirstShows) {
     EXPECT_EQ(Window("First"), nullptr);
     EXPECT_EQ(Window("Corner"), nullptr);
     corner.SetChecked(true);
-    corner.SetCaption(Utf8ToCp1250("U góry"));
+    corner.SetCaption("U góry");
     corner.SetEnabled(false);
     corner.SetTop(20);
 

@@ -176,7 +176,7 @@ TEST_F(SettingsWin32Test, ReadShowsBinaryStringAndDwordVariants) {
     EXPECT_TRUE(Checked("RegDoneBox"));
     EXPECT_EQ(WindowText("EditMenuShowDelay"), L"");
     EXPECT_EQ(WindowText("RegisteredOwnerEdit"), L"\u0141ucja");
-    EXPECT_EQ(Get<TEdit>("RegisteredOwnerEdit").Text(), Utf8ToCp1250("Łucja"));
+    EXPECT_EQ(Get<TEdit>("RegisteredOwnerEdit").Text(), "Łucja");
     EXPECT_EQ(form->Changes().ChangeCount(), 0);
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
 }

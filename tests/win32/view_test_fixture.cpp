@@ -4,11 +4,11 @@
 #include "platform/edit.h"
 #include "platform/layout_reader.h"
 #include "platform/list_box.h"
-#include "platform/text_codec.h"
+#include "platform/text_case.h"
+#include "platform/utf.h"
 #include "resources/layouts.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <stdexcept>
 
@@ -30,13 +30,13 @@ TNotifyEvent RecordingHandlers::Notify(const std::string& name) const {
 }
 
 TKeyPressEvent RecordingHandlers::KeyPress(const std::string& name) const {
-    return [this, name](TObject* sender, char& key) {
-        calls.push_back(name + ":" + NameOf(sender) + ":" + std::string(1, key));
+    return [this, name](TObject* sender, char16_t& key) {
+        calls.push_back(name + ":" + NameOf(sender) + ":" + Utf16ToUtf8(std::u16string(1, key)));
         if (name == "RejectKey") {
             key = 0;
             dynamic_cast<TEdit&>(*sender).SetReadOnly(true);
         } else if (name == "UpperKey") {
-            key = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+            key = static_cast<char16_t>(UpperCaseOf(key));
         }
     };
 }
