@@ -13,6 +13,7 @@
 #include "platform/win32/shell.h"
 #include "platform/win32/unicode_file_system.h"
 #include "platform/win32/window_system.h"
+#include "platform/win32/windows_version.h"
 
 #include "platform/win32/windows_api.h"
 
@@ -38,6 +39,7 @@ private:
     Win32UnicodeFileSystem unicodeFiles_;
     Win32Folders folders_;
     Win32Clock clock_;
+    Win32WindowsVersion windowsVersion_;
     std::string exeName_;
 };
 
