@@ -43,27 +43,27 @@ WindowsRelease ReleaseOfVersion(unsigned major, unsigned minor, unsigned build) 
 std::string ReleaseName(WindowsRelease release) {
     switch (release) {
     case WindowsRelease::Windows95:
-        return "95";
+        return "Windows 95";
     case WindowsRelease::Windows98:
-        return "98";
+        return "Windows 98";
     case WindowsRelease::WindowsMe:
-        return "Me";
+        return "Windows Me";
     case WindowsRelease::Windows2000:
-        return "2000";
+        return "Windows 2000";
     case WindowsRelease::WindowsXP:
-        return "XP";
+        return "Windows XP";
     case WindowsRelease::WindowsVista:
-        return "Vista";
+        return "Windows Vista";
     case WindowsRelease::Windows7:
-        return "7";
+        return "Windows 7";
     case WindowsRelease::Windows8:
-        return "8";
+        return "Windows 8";
     case WindowsRelease::Windows81:
-        return "8.1";
+        return "Windows 8.1";
     case WindowsRelease::Windows10:
-        return "10";
+        return "Windows 10";
     case WindowsRelease::Windows11:
-        return "11";
+        return "Windows 11";
     }
     return "";
 }

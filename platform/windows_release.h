@@ -26,5 +26,5 @@ inline constexpr WindowsRelease NewestRelease = WindowsRelease::Windows11;
 // otherwise counts as 95, and one newer than any known as the newest known.
 WindowsRelease ReleaseOfVersion(unsigned major, unsigned minor, unsigned build);
 
-// The release's name as people say it after "Windows": "98", "XP", "8.1", "11".
+// The release's name as people say it: "Windows 98", "Windows 8.1", "Windows 11".
 std::string ReleaseName(WindowsRelease release);

@@ -37,10 +37,10 @@ TEST(WindowsRelease, ComesFromTheReportedVersion) {
 }
 
 TEST(WindowsRelease, NamesEachReleaseAsPeopleSayIt) {
-    EXPECT_EQ(ReleaseName(WindowsRelease::WindowsMe), "Me");
-    EXPECT_EQ(ReleaseName(WindowsRelease::Windows81), "8.1");
-    EXPECT_EQ(ReleaseName(WindowsRelease::Windows10), "10");
-    EXPECT_EQ(ReleaseName(WindowsRelease::Windows11), "11");
+    EXPECT_EQ(ReleaseName(WindowsRelease::WindowsMe), "Windows Me");
+    EXPECT_EQ(ReleaseName(WindowsRelease::Windows81), "Windows 8.1");
+    EXPECT_EQ(ReleaseName(WindowsRelease::Windows10), "Windows 10");
+    EXPECT_EQ(ReleaseName(WindowsRelease::Windows11), "Windows 11");
 }
 
 } // namespace
