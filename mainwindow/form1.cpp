@@ -4,6 +4,7 @@
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
 #include "mainwindow/main_window_layout.h"
+#include "mainwindow/setting_truth.h"
 #include "platform/application.h"
 #include "platform/handler_table.h"
 #include "platform/layout_reader.h"
@@ -12,11 +13,15 @@
 #include "programs/installed_programs.h"
 #include "resources/layouts.h"
 #include "settings/change_tracker.h"
+#include "settings/machine_policies.h"
 #include "settings/settings.h"
 
 TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(application), texts_(texts) {
     LoadLayout(*this, "form1.layout", EmbeddedLayout, Form1Handlers());
     changes_ = std::make_unique<ChangeTracker>(FindAs<TSpeedButton>(*this, "ZastosujButton"));
+    machinePolicies_ = std::make_unique<MachinePolicies>();
+    truth_ = std::make_unique<SettingTruth>(application.Services().windowsVersion.Release(),
+                                            *machinePolicies_);
     settings_ = std::make_unique<Settings>(*this, application, *changes_, Form1Steps());
     password_ = std::make_unique<PasswordOption>(*this, *changes_);
     icons_ = std::make_unique<ShellIcons>(*this, *changes_, texts_);

@@ -10,12 +10,14 @@ class ChangeTracker;
 class InstalledPrograms;
 class JoinedHandlers;
 class Languages;
+class MachinePolicies;
 class MainWindowLayout;
 class MessageTexts;
 class PasswordOption;
 class Profiles;
 class ReadApplySteps;
 class Settings;
+class SettingTruth;
 class ShellIcons;
 
 class TForm1 : public TForm {
@@ -32,6 +34,9 @@ public:
     InstalledPrograms& ProgramsPart() const { return *programs_; }
     Profiles& ProfilesPart() const { return *profiles_; }
     Languages& LanguagesPart() const { return *languages_; }
+    // What each setting does on the running Windows, with what the last Read found of the
+    // machine's policies.
+    const SettingTruth& Truth() const { return *truth_; }
 
     // The window's own handlers.
     void FormCreate(TObject* sender);
@@ -50,6 +55,8 @@ private:
 
     MessageTexts& texts_;
     std::unique_ptr<ChangeTracker> changes_;
+    std::unique_ptr<MachinePolicies> machinePolicies_;
+    std::unique_ptr<SettingTruth> truth_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<PasswordOption> password_;
     std::unique_ptr<ShellIcons> icons_;

@@ -5,16 +5,18 @@
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
 #include "programs/installed_programs.h"
+#include "settings/machine_policies.h"
 #include "settings/read_apply_steps.h"
 
 // Each place runs its steps in the order of this list:
-// Read, on the accessor at HKEY_LOCAL_MACHINE after the catalogue: the password, then the
-//   installed programs;
+// Read, on the accessor at HKEY_LOCAL_MACHINE after the catalogue: the machine's policies,
+//   the password, then the installed programs;
 // Read, after the accessor is released: the language, then the icons (marks cleared, read);
 // Apply, on the accessor at HKEY_LOCAL_MACHINE after the catalogue: the password;
 // Apply, after the accessor is released: the changed icons.
 ReadApplySteps TForm1::Form1Steps() {
     ReadApplySteps steps;
+    steps.Join(MachinePolicies::Steps(), machinePolicies_);
     steps.Join(PasswordOption::Steps(), password_);
     steps.Join(InstalledPrograms::Steps(), programs_);
     steps.Join(Languages::Steps(), languages_);

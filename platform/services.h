@@ -3,6 +3,7 @@
 // implementation in platform/win32/ and a double in tests/support/.
 #include "platform/file_dialogs.h"
 #include "platform/icon.h"
+#include "platform/windows_release.h"
 
 #include <optional>
 #include <string>
@@ -133,6 +134,14 @@ public:
     virtual LocalTime Now() = 0;
 };
 
+// The release of Windows the program runs on, as Windows itself reports it: a manifest that
+// claims compatibility with fewer releases does not change the answer.
+class WindowsVersion {
+public:
+    virtual ~WindowsVersion() = default;
+    virtual WindowsRelease Release() = 0;
+};
+
 struct Platform {
     RegistryStore& registry;
     MessageBoxes& messageBoxes;
@@ -144,5 +153,6 @@ struct Platform {
     FileDialogs& fileDialogs;
     Folders& folders;
     Clock& clock;
+    WindowsVersion& windowsVersion;
     std::string exeName;
 };

@@ -3,8 +3,10 @@
 // where its value lives and how it is encoded. Read, Apply and the profiles walk it; a
 // setting is changed by changing its row.
 #include "platform/registry_store.h"
+#include "settings/setting_support.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,11 +58,17 @@ struct SettingRow {
     std::string secondValue;
     // Read visits this row right after the row of that control instead of at its place.
     std::string readAfter;
+    // On which releases of Windows the value takes effect; every row has it.
+    std::optional<SettingSupport> support;
 };
 
 // The rows in the order in which Apply visits them.
 const std::vector<SettingRow>& Catalogue();
 
+// A row kept under a Policies key of HKEY_CURRENT_USER, whose value Windows also reads at
+// the same path under HKEY_LOCAL_MACHINE (settings/machine_policies.*). Only policy flags
+// are kept there; a new encoding under a Policies key takes its arm in the machine reads.
+bool HasMachinePolicy(const SettingRow& row);
 // An edit row (else a check box row).
 bool HoldsEdit(Encoding encoding);
 // A row whose steps open their keys themselves (else the walk opens the row's key).

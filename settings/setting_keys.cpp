@@ -6,11 +6,12 @@ SettingKeys BuildKeys() {
     SettingKeys k;
     k.CurrentVersion = "Software\\Microsoft\\Windows\\CurrentVersion";
     k.Explorer = k.CurrentVersion + "\\Explorer";
-    k.PoliciesExplorer = k.CurrentVersion + "\\Policies\\Explorer";
-    k.PoliciesActiveDesktop = k.CurrentVersion + "\\Policies\\ActiveDesktop";
-    k.PoliciesNetwork = k.CurrentVersion + "\\Policies\\Network";
-    k.PoliciesSystem = k.CurrentVersion + "\\Policies\\System";
-    k.PoliciesWinOldApp = k.CurrentVersion + "\\Policies\\WinOldApp";
+    k.Policies = k.CurrentVersion + "\\Policies\\";
+    k.PoliciesExplorer = k.Policies + "Explorer";
+    k.PoliciesActiveDesktop = k.Policies + "ActiveDesktop";
+    k.PoliciesNetwork = k.Policies + "Network";
+    k.PoliciesSystem = k.Policies + "System";
+    k.PoliciesWinOldApp = k.Policies + "WinOldApp";
     k.Setup = k.CurrentVersion + "\\Setup";
     k.RegWiz = k.CurrentVersion + "\\Welcome\\RegWiz";
     k.Desktop = "Control Panel\\Desktop";

@@ -7,6 +7,8 @@ struct SettingKeys {
     // HKEY_CURRENT_USER and HKEY_LOCAL_MACHINE.
     std::string CurrentVersion;
     std::string Explorer;
+    // The folder of the policy keys, with its final backslash.
+    std::string Policies;
     std::string PoliciesExplorer;
     std::string PoliciesActiveDesktop;
     std::string PoliciesNetwork;

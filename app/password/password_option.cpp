@@ -23,6 +23,17 @@ const StepTable<PasswordOption>& PasswordOption::Steps() {
     return table;
 }
 
+std::vector<ControlSupport> PasswordOption::Support() {
+    static const SettingSupport support{
+        {ReleaseEdge::Kind::Unknown},
+        {ReleaseEdge::Kind::Current},
+        Verdict::Yes,
+        Verdict::Yes,
+        "Tę wartość odczytuje tylko ten program; bez podniesionych uprawnień starsza 32-bitowa "
+        "wersja programu przechowuje ją osobno dla każdego użytkownika."};
+    return {{"PasswordBox", &support}, {"PasswordEdit", &support}};
+}
+
 void PasswordOption::ReadPassword(TRegistry& registry) {
     // Without the key both controls keep what they show, as every setting whose key is
     // missing does; the edit keeps its old text even when the box is unticked.

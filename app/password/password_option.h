@@ -4,6 +4,9 @@
 // text marks the box; Apply then stores the text or removes the program's key.
 #include "platform/handler_table.h"
 #include "platform/step_table.h"
+#include "settings/setting_support.h"
+
+#include <vector>
 
 class ChangeTracker;
 class TCheckBox;
@@ -18,6 +21,8 @@ public:
     PasswordOption(const TComponent& form, ChangeTracker& changes);
     static const HandlerTable<PasswordOption>& Handlers();
     static const StepTable<PasswordOption>& Steps();
+    // What is known of the password on each release, for both of its controls.
+    static std::vector<ControlSupport> Support();
 
     // The password step of Read. Root HKEY_LOCAL_MACHINE and no key open, on entry and on
     // exit.

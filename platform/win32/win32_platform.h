@@ -12,6 +12,7 @@
 #include "platform/win32/registry_store.h"
 #include "platform/win32/shell.h"
 #include "platform/win32/window_system.h"
+#include "platform/win32/windows_version.h"
 
 #include "platform/win32/windows_api.h"
 
@@ -36,6 +37,7 @@ private:
     Win32FileDialogs fileDialogs_;
     Win32Folders folders_;
     Win32Clock clock_;
+    Win32WindowsVersion windowsVersion_;
     std::string exeName_;
 };
 

@@ -9,22 +9,22 @@
 
 namespace {
 
-const std::u16string CurrentVersionKey = u"Software\\Microsoft\\Windows\\CurrentVersion";
-const std::u16string Owner = u"张伟 Ελένη";
+const std::string CurrentVersionKey = "Software\\Microsoft\\Windows\\CurrentVersion";
+const std::string Owner = "张伟 Ελένη";
 
 class UnicodeProfileTest : public ProfilesTest {
 protected:
-    void PutOwner(const std::u16string& name) {
-        auto key = platform.registry.OpenKeyExact(RootKey::LocalMachine, RegistryView::Bits64,
-                                                  CurrentVersionKey, true);
+    void PutOwner(const std::string& name) {
+        auto key = platform.registry.OpenKeyIn(RootKey::LocalMachine, RegistryView::Bits64,
+                                               CurrentVersionKey, true);
         ASSERT_TRUE(key);
         ASSERT_TRUE(
-            key->SetExact(u"RegisteredOwner", ExactValue::Text(RegistryTypeCode::String, name)));
+            key->SetExact("RegisteredOwner", ExactValue::Text(RegistryTypeCode::String, name)));
     }
     std::optional<ExactValue> StoredOwner() {
-        auto key = platform.registry.OpenKeyExact(RootKey::LocalMachine, RegistryView::Bits64,
-                                                  CurrentVersionKey, false);
-        return key ? key->QueryExact(u"RegisteredOwner") : std::nullopt;
+        auto key = platform.registry.OpenKeyIn(RootKey::LocalMachine, RegistryView::Bits64,
+                                               CurrentVersionKey, false);
+        return key ? key->QueryExact("RegisteredOwner") : std::nullopt;
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(UnicodeProfileTest, ARegisteredOwnerInAnyScriptSurvivesTheWindowAProfileA
     EXPECT_TRUE(Marked("RegisteredOwnerEdit"));
     Apply();
     EXPECT_EQ(ErrorCount(), 0);
-    EXPECT_EQ(StoredOwner(), ExactValue::Text(RegistryTypeCode::String, u"张伟 Ελέη 😀"));
+    EXPECT_EQ(StoredOwner(), ExactValue::Text(RegistryTypeCode::String, "张伟 Ελέη 😀"));
     EXPECT_EQ(owner.Text(), "张伟 Ελέη 😀");
 }
 

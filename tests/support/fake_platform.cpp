@@ -75,9 +75,9 @@ void HeadlessWindows::Run(TApplication& application) {
 }
 
 Platform FakePlatform::Services() {
-    return Platform{*registryInUse_, *messageBoxesInUse_, *filesInUse_,     *shellInUse_,
-                    *iconsInUse_,    *windowsInUse_,      *processesInUse_, *fileDialogsInUse_,
-                    *foldersInUse_,  *clockInUse_,        exeName};
+    return Platform{*registryInUse_, *messageBoxesInUse_, *filesInUse_,          *shellInUse_,
+                    *iconsInUse_,    *windowsInUse_,      *processesInUse_,      *fileDialogsInUse_,
+                    *foldersInUse_,  *clockInUse_,        *windowsVersionInUse_, exeName};
 }
 
 FakePlatform& FakePlatform::Replace(RegistryStore& store) {
@@ -127,5 +127,10 @@ FakePlatform& FakePlatform::Replace(Clock& replacement) {
 
 FakePlatform& FakePlatform::Replace(FileDialogs& replacement) {
     fileDialogsInUse_ = &replacement;
+    return *this;
+}
+
+FakePlatform& FakePlatform::Replace(WindowsVersion& replacement) {
+    windowsVersionInUse_ = &replacement;
     return *this;
 }

@@ -112,6 +112,13 @@ public:
     LocalTime now{2026, 12, 11, 14, 5, 33};
 };
 
+// The release a test says the program runs on.
+class FixedWindowsVersion : public WindowsVersion {
+public:
+    WindowsRelease Release() override { return release; }
+    WindowsRelease release = WindowsRelease::Windows10;
+};
+
 // The one place a test's services are put together: every service is its double below
 // unless the test has put another in its place.
 class FakePlatform {
@@ -129,6 +136,7 @@ public:
     FakePlatform& Replace(Folders& replacement);
     FakePlatform& Replace(Clock& replacement);
     FakePlatform& Replace(FileDialogs& replacement);
+    FakePlatform& Replace(WindowsVersion& replacement);
 
     MemoryRegistryStore registry;
     ScriptedMessageBoxes messageBoxes;
@@ -140,6 +148,7 @@ public:
     FakeFolders folders;
     FixedClock clock;
     ScriptedFileDialogs fileDialogs;
+    FixedWindowsVersion windowsVersion;
     std::string exeName = "C:\\Program Files\\Sorvanto\\sorvanto.exe";
 
 private:
@@ -153,4 +162,5 @@ private:
     Folders* foldersInUse_ = &folders;
     Clock* clockInUse_ = &clock;
     FileDialogs* fileDialogsInUse_ = &fileDialogs;
+    WindowsVersion* windowsVersionInUse_ = &windowsVersion;
 };
