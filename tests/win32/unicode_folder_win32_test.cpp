@@ -154,6 +154,8 @@ TEST_F(UnicodeFolder, StartsInEnglishWithThreeLanguagesAndKeepsRussianChosen) {
     }
     EXPECT_TRUE(WaitForText([&] { return TabText(tabs, 9); }, L"О программе"));
     EXPECT_EQ(TabText(tabs, 0), L"Меню «Пуск»");
+    // The first page's windows are made when it comes forward, in the language chosen.
+    ShowTab(0);
     EXPECT_NE(FindChildWithText(main, L"Скрыть «Выполнить»"), nullptr);
     // Windows-1250 cannot hold the name, so the index file is UTF-8 with its mark.
     EXPECT_EQ(FileBytes(folder.Path() + L"srvt.ini"), "\xEF\xBB\xBFLanguage=Русский\r\n");
