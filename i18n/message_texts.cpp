@@ -23,3 +23,50 @@ MessageTexts::MessageTexts() {
     for (int i = 0; i < Count; ++i)
         texts_[i] = builtIn[i];
 }
+
+void MessageTexts::AddBuiltIn(std::string_view key, std::string_view text) {
+    if (named_.contains(key))
+        return;
+    namedOrder_.emplace_back(key);
+    named_.emplace(key, text);
+}
+
+const std::string& MessageTexts::Named(std::string_view key) const {
+    static const std::string none;
+    auto found = named_.find(key);
+    return found == named_.end() ? none : found->second;
+}
+
+void MessageTexts::SetNamed(std::string_view key, std::string_view text) {
+    auto found = named_.find(key);
+    if (found != named_.end())
+        found->second = text;
+}
+
+std::vector<std::pair<std::string, std::string>> MessageTexts::NamedInOrder() const {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const std::string& key : namedOrder_)
+        texts.emplace_back(key, named_.find(key)->second);
+    return texts;
+}
+
+const std::string& MessageTexts::Note(std::string_view control) const {
+    static const std::string none;
+    auto found = notes_.find(control);
+    return found == notes_.end() ? none : found->second;
+}
+
+void MessageTexts::SetNote(std::string_view control, std::string_view text) {
+    auto found = notes_.find(control);
+    if (found == notes_.end())
+        notes_.emplace(control, text);
+    else
+        found->second = text;
+}
+
+std::vector<std::string> MessageTexts::ControlsWithNotes() const {
+    std::vector<std::string> controls;
+    for (const auto& [control, note] : notes_)
+        controls.push_back(control);
+    return controls;
+}
