@@ -7,6 +7,7 @@
 #include "platform/list_box.h"
 
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -48,21 +49,40 @@ std::string SectionName(const std::string& header) {
     return WithoutLastCodePoints(WithoutFirstCodePoints(header, 1), 1);
 }
 
-// The key lines of a found component's section. Keys are compared exactly.
-void ApplyKeyLines(TComponent& component, LineReader& reader) {
+struct KeyLine {
+    std::string key;
+    std::string value;
+};
+
+// The next line while it is a key line, split at its first "=".
+std::optional<KeyLine> TakeKeyLine(LineReader& reader) {
+    if (reader.AtEnd() || !IsKeyLine(reader.Peek()))
+        return std::nullopt;
+    const std::string& line = reader.Take();
+    std::size_t equals = line.find('=');
+    return KeyLine{line.substr(0, equals), line.substr(equals + 1)};
+}
+
+// The key lines of a found component's section. Keys are compared exactly. A note is
+// taken only by a control that has one.
+void ApplyKeyLines(TComponent& component, MessageTexts& texts, LineReader& reader) {
     auto* control = dynamic_cast<TControl*>(&component);
-    while (!reader.AtEnd() && IsKeyLine(reader.Peek())) {
-        const std::string& line = reader.Take();
-        std::size_t equals = line.find('=');
-        std::string key = line.substr(0, equals);
-        std::string value = line.substr(equals + 1);
+    while (std::optional<KeyLine> line = TakeKeyLine(reader)) {
         if (!control)
             continue;
-        if (key == "Hint")
-            control->SetHint(value);
-        else if (key == "Caption" && TakesCaption(*control))
-            control->SetCaption(value);
+        if (line->key == "Hint")
+            control->SetHint(line->value);
+        else if (line->key == "Caption" && TakesCaption(*control))
+            control->SetCaption(line->value);
+        else if (line->key == "Note")
+            texts.SetNote(control->Name(), line->value);
     }
+}
+
+// The Texts section's lines replace the named texts whose keys they give.
+void ApplyNamedTexts(MessageTexts& texts, LineReader& reader) {
+    while (std::optional<KeyLine> line = TakeKeyLine(reader))
+        texts.SetNamed(line->key, line->value);
 }
 
 } // namespace
@@ -77,13 +97,15 @@ void ApplyLanguageFile(TComponent& form, MessageTexts& texts,
             continue;
         std::string name = SectionName(line);
         if (TComponent* component = form.FindComponent(name)) {
-            ApplyKeyLines(*component, reader);
+            ApplyKeyLines(*component, texts, reader);
             if (component == iconList)
                 for (int item = 0; item < iconList->Count(); ++item)
                     iconList->SetItem(item, reader.Take());
         } else if (name == "Strings") {
             for (int i = 1; i <= MessageTexts::Count; ++i)
                 texts.Set(static_cast<MessageText>(i), reader.Take());
+        } else if (name == "Texts") {
+            ApplyNamedTexts(texts, reader);
         }
     }
 }

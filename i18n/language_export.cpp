@@ -14,11 +14,22 @@ bool ExportsCaption(const TComponent& component) {
     return false;
 }
 
-void AddSection(std::vector<std::string>& lines, const TControl& control, bool withCaption) {
-    lines.push_back("[" + control.Name() + "]");
-    if (withCaption)
-        lines.push_back("Caption=" + control.Caption());
-    lines.push_back("Hint=" + control.Hint());
+// What a control's section holds: a caption line, a hint line, a note line and the icon
+// list's items, each only where the control's class or its note calls for it.
+struct SectionLines {
+    bool caption = false;
+    bool hint = false;
+    bool note = false;
+    bool items = false;
+};
+
+SectionLines LinesFor(const TControl& control, const MessageTexts& texts) {
+    SectionLines lines;
+    lines.caption = ExportsCaption(control);
+    lines.items = control.ClassNameIs("TListBox") && control.Name() == IconListName;
+    lines.hint = lines.caption || lines.items || control.ClassNameIs("TPanel");
+    lines.note = texts.HasNote(control.Name());
+    return lines;
 }
 
 } // namespace
@@ -29,18 +40,25 @@ std::vector<std::string> ExportLanguageFile(const TComponent& form, const Messag
         const auto* control = dynamic_cast<const TControl*>(component);
         if (!control)
             continue;
-        if (ExportsCaption(*control)) {
-            AddSection(lines, *control, true);
-        } else if (control->ClassNameIs("TPanel")) {
-            AddSection(lines, *control, false);
-        } else if (control->ClassNameIs("TListBox") && control->Name() == IconListName) {
-            AddSection(lines, *control, false);
+        SectionLines section = LinesFor(*control, texts);
+        if (!section.hint && !section.note)
+            continue;
+        lines.push_back("[" + control->Name() + "]");
+        if (section.caption)
+            lines.push_back("Caption=" + control->Caption());
+        if (section.hint)
+            lines.push_back("Hint=" + control->Hint());
+        if (section.note)
+            lines.push_back("Note=" + texts.Note(control->Name()));
+        if (section.items)
             for (const std::string& item : static_cast<const TListBox*>(control)->Items())
                 lines.push_back(item);
-        }
     }
     lines.push_back("[Strings]");
     for (int i = 1; i <= MessageTexts::Count; ++i)
         lines.push_back(texts[static_cast<MessageText>(i)]);
+    lines.push_back("[Texts]");
+    for (const auto& [key, text] : texts.NamedInOrder())
+        lines.push_back(key + "=" + text);
     return lines;
 }

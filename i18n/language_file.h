@@ -1,9 +1,12 @@
 #pragma once
-// Language files: the captions and hints of the main window's components, the items of the
-// icon list and the 14 message texts, by component name. A section is a header line
-// "[Name]" followed by its key lines ("Caption=...", "Hint=...") and, for the icon list, one
-// line per item; the "[Strings]" section holds the message texts, one a line. The export
-// writes exactly the form the reader takes, so a translated copy of it is a language file.
+// Language files: the captions, hints and notes of the main window's components, the items
+// of the icon list, the 14 message texts and the named texts. A section is a header line
+// "[Name]" followed by its key lines ("Caption=...", "Hint=...", "Note=...") and, for the
+// icon list, one line per item; the "[Strings]" section holds the message texts, one a line,
+// and the "[Texts]" section after it the named texts as "Key=text" lines. A reader that knows
+// only captions, hints and the Strings section passes over the note lines, as keys it does
+// not know, and over the Texts section, as a section it does not know. The export writes
+// exactly the form the reader takes, so a translated copy of it is a language file.
 #include <string>
 #include <vector>
 
@@ -14,7 +17,8 @@ class TComponent;
 inline constexpr const char* IconListName = "IconsListBox";
 
 // The lines of the export: one section per covered component, in the order the window
-// created them, then the Strings section.
+// created them, then the Strings section and the Texts section. A control with a note has
+// a section for it, even one whose class the export otherwise leaves out (an edit).
 std::vector<std::string> ExportLanguageFile(const TComponent& form, const MessageTexts& texts);
 
 // Applies a language file's lines to the window's components and the message texts. Texts

@@ -56,11 +56,14 @@ const std::string& MessageTexts::Note(std::string_view control) const {
     return found == notes_.end() ? none : found->second;
 }
 
+void MessageTexts::AddBuiltInNote(std::string_view control, std::string_view text) {
+    if (!notes_.contains(control))
+        notes_.emplace(control, text);
+}
+
 void MessageTexts::SetNote(std::string_view control, std::string_view text) {
     auto found = notes_.find(control);
-    if (found == notes_.end())
-        notes_.emplace(control, text);
-    else
+    if (found != notes_.end())
         found->second = text;
 }
 

@@ -46,8 +46,12 @@ public:
     // The keys the parts have given, in the order they were given, with their texts.
     std::vector<std::pair<std::string, std::string>> NamedInOrder() const;
 
-    // A control's note (the Note line of its section of a language file); "" for none.
+    // A control's note (the Note line of its section of a language file); "" for none. The
+    // window gives each control's built-in note once, before any language is applied; a
+    // language file's line replaces it, and a note is never added to a control without one.
+    void AddBuiltInNote(std::string_view control, std::string_view text);
     const std::string& Note(std::string_view control) const;
+    bool HasNote(std::string_view control) const { return notes_.contains(control); }
     void SetNote(std::string_view control, std::string_view text);
     // The controls that have a note.
     std::vector<std::string> ControlsWithNotes() const;

@@ -3,6 +3,7 @@
 #include "app/password/password_option.h"
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
+#include "mainwindow/language_support_texts.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/setting_truth.h"
 #include "platform/application.h"
@@ -17,6 +18,8 @@
 #include "settings/settings.h"
 
 TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(application), texts_(texts) {
+    // Before the first Read, whose language step may replace them.
+    AddBuiltInSupportTexts(texts_);
     LoadLayout(*this, "form1.layout", EmbeddedLayout, Form1Handlers());
     changes_ = std::make_unique<ChangeTracker>(FindAs<TSpeedButton>(*this, "ZastosujButton"));
     machinePolicies_ = std::make_unique<MachinePolicies>();

@@ -21,6 +21,20 @@ struct SupportTexts {
     std::string supportSummary;
 };
 
+// The key of each text in a language file's Texts section, in the order the file lists them.
+struct SupportTextKey {
+    std::string_view key;
+    std::string SupportTexts::*text;
+};
+inline constexpr SupportTextKey SupportTextKeys[] = {
+    {"StatusNoEffect", &SupportTexts::statusNoEffect},
+    {"StatusPartly", &SupportTexts::statusPartly},
+    {"MachinePolicy", &SupportTexts::machinePolicy},
+    {"MachineOn", &SupportTexts::machineOn},
+    {"MachineOff", &SupportTexts::machineOff},
+    {"SupportSummary", &SupportTexts::supportSummary},
+};
+
 // The built-in texts, Polish like the program's other built-in texts.
 SupportTexts BuiltInSupportTexts();
 

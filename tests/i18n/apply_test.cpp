@@ -1,8 +1,10 @@
 // Applying a language file: which lines are headers, which keys count, and what the icon
-// list's items and the Strings section take.
+// list's items, the Strings section and the Texts section take.
 #include "platform/exceptions.h"
 #include "platform/list_box.h"
 #include "tests/i18n/languages_fixture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -152,9 +154,12 @@ TEST_F(ApplyTest, OnlyAStringsSectionChangesTheMessageTextsAndNothingElse) {
     Lines after = Texts();
     for (int i = 1; i <= MessageTexts::Count; ++i)
         EXPECT_EQ(texts[static_cast<MessageText>(i)], "Text " + std::to_string(i));
-    after.resize(after.size() - MessageTexts::Count);
-    before.resize(before.size() - MessageTexts::Count);
-    EXPECT_EQ(after, before);
+    auto withoutMessageTexts = [](Lines lines) {
+        auto strings = std::find(lines.begin(), lines.end(), "[Strings]");
+        lines.erase(strings, strings + 1 + MessageTexts::Count);
+        return lines;
+    };
+    EXPECT_EQ(withoutMessageTexts(after), withoutMessageTexts(before));
 }
 
 TEST_F(ApplyTest, AStringsHeaderInOtherCaseIsNoStringsSection) {
@@ -183,6 +188,27 @@ TEST_F(ApplyTest, AFileEndingInsideASectionRaisesAndKeepsWhatCameBefore) {
     }
     EXPECT_EQ(IconList().Items()[0], "first");
     EXPECT_EQ(texts[MsgWarning], "first");
+}
+
+// A note goes to the control its section names, and only to one that has a note; the Texts
+// section's lines replace only the keys the program gives.
+TEST_F(ApplyTest, NoteLinesAndTheTextsSectionReplaceExactlyWhatTheyName) {
+    Lines before = Texts();
+    Apply({"[boxnofavoritesmenu]", "Note=Favorites", "[MyComputerEdit]", "Note=My Computer",
+           "[Label19]", "Note=none", "[NoSuchControl]", "Note=none", "[Texts]",
+           "StatusPartly=Partly on {release}.", "NoSuchKey=x", "[BoxNoRun]", "Hint=after"});
+    Lines after = Texts();
+    ASSERT_EQ(after.size(), before.size());
+    Lines changed;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed.push_back(after[i]);
+    EXPECT_EQ(changed, (Lines{"Hint=after", "Note=Favorites", "Note=My Computer",
+                              "StatusPartly=Partly on {release}."}));
+    EXPECT_EQ(texts.Note("BoxNoFavoritesMenu"), "Favorites");
+    EXPECT_FALSE(texts.HasNote("Label19"));
+    EXPECT_FALSE(texts.HasNote("NoSuchControl"));
+    EXPECT_EQ(texts.Named("NoSuchKey"), "");
 }
 
 TEST_F(ApplyTest, ACaptionAppliedToTheHintPanelStaysUntilTheNextHint) {

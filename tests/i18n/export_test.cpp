@@ -1,5 +1,6 @@
 // The export: its sections and lines as the reader takes them, and the two shipped language
 // files, which must match the window exactly.
+#include "mainwindow/setting_truth.h"
 #include "platform/check_box.h"
 #include "platform/list_box.h"
 #include "platform/page_control.h"
@@ -7,6 +8,7 @@
 #include "tests/i18n/languages_fixture.h"
 #include "tests/support/exported_sections.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -61,19 +63,45 @@ std::vector<std::string> ShapeOf(const std::vector<std::string>& lines) {
     return shape;
 }
 
-// The shape the window's texts must have, from the table above.
-std::vector<std::string> ExpectedShape() {
+// The controls the window gives a built-in note.
+std::set<std::string> ControlsWithBuiltInNotes() {
+    std::set<std::string> controls;
+    for (const ControlSupport& control : SettingTruth::EveryControl())
+        if (!control.support->note.empty())
+            controls.insert(control.control);
+    return controls;
+}
+
+// The shape the window's texts must have: the sections of the table above and one for every
+// control with a note, in the window's component order; a note line after the caption and
+// the hint; then the Strings section and the Texts section with the keys the parts gave.
+std::vector<std::string> ExpectedShape(const TComponent& form, const MessageTexts& texts) {
+    const std::set<std::string> noted = ControlsWithBuiltInNotes();
     std::vector<std::string> shape;
-    for (const std::string& name : Sections) {
+    auto listed = Sections.begin();
+    for (const TComponent* component : form.Components()) {
+        const std::string& name = component->Name();
+        bool isListed = listed != Sections.end() && *listed == name;
+        if (isListed)
+            ++listed;
+        if (!isListed && !noted.count(name))
+            continue;
         shape.push_back("[" + name + "]");
-        if (!HintOnlyPanels.count(name) && name != "IconsListBox")
+        if (isListed && !HintOnlyPanels.count(name) && name != "IconsListBox")
             shape.push_back("Caption=");
-        shape.push_back("Hint=");
+        if (isListed)
+            shape.push_back("Hint=");
+        if (noted.count(name))
+            shape.push_back("Note=");
         if (name == "IconsListBox")
             shape.insert(shape.end(), IconItems, "item");
     }
+    EXPECT_TRUE(listed == Sections.end()) << *listed << " is not where the table has it";
     shape.push_back("[Strings]");
     shape.insert(shape.end(), MessageTexts::Count, "text");
+    shape.push_back("[Texts]");
+    for (const auto& [key, text] : texts.NamedInOrder())
+        shape.push_back(key + "=");
     return shape;
 }
 
@@ -95,8 +123,9 @@ protected:
 TEST_F(ExportTest, HoldsEverySectionWithItsLinesInComponentOrder) {
     EXPECT_EQ(Sections.size(), 151u);
     EXPECT_EQ(HintOnlyPanels.size(), 19u);
+    EXPECT_EQ(ControlsWithBuiltInNotes().size(), 71u);
     std::vector<std::string> lines = LinesOf(Exported());
-    EXPECT_EQ(ShapeOf(lines), ExpectedShape());
+    EXPECT_EQ(ShapeOf(lines), ExpectedShape(*form, texts));
 }
 
 TEST_F(ExportTest, WritesEachTextAsItStandsWithCrLfAfterEveryLine) {
@@ -134,13 +163,17 @@ TEST_F(ExportTest, WritesEachTextAsItStandsWithCrLfAfterEveryLine) {
         "[Label1MenuShowDelay]",
         "Caption=Opóźnienie wyświetlania podmenu:",
         "Hint=",
-        "[Label2MenuShowDelay]",
-        "Caption=milisekund",
+        "[EditMenuShowDelay]",
+        "Note=Działa od następnego zalogowania i zmienia głównie menu kontekstowe, bo Menu "
+        "Start nie ma podmenu.",
     };
     EXPECT_EQ(fourToThirtyOne, std::vector<std::string>(std::begin(expected), std::end(expected)));
-    EXPECT_EQ(lines[lines.size() - 15], "[Strings]");
-    EXPECT_EQ(lines[lines.size() - 14], "Uwaga!");
-    EXPECT_EQ(lines.back(), "Profile ZORV (*.svp)|*.svp|Wszystkie pliki (*.*)|*.*|");
+    auto strings = std::find(lines.begin(), lines.end(), "[Strings]");
+    ASSERT_GE(lines.end() - strings, 17);
+    EXPECT_EQ(strings[1], "Uwaga!");
+    EXPECT_EQ(strings[14], "Profile ZORV (*.svp)|*.svp|Wszystkie pliki (*.*)|*.*|");
+    EXPECT_EQ(strings[15], "[Texts]");
+    EXPECT_EQ(strings[16], "StatusNoEffect=Nie działa w systemie {release}.");
 }
 
 TEST_F(ExportTest, WritesTheTextsShownNowAndTheHintOfTheMomentAsLabelHintsCaption) {
@@ -153,8 +186,10 @@ TEST_F(ExportTest, WritesTheTextsShownNowAndTheHintOfTheMomentAsLabelHintsCaptio
     };
     EXPECT_TRUE(at("Caption=Changed by an earlier file"));
     EXPECT_TRUE(at("Careful!"));
-    EXPECT_EQ(lines[lines.size() - 18], "[LabelHint]");
-    EXPECT_EQ(lines[lines.size() - 17], "Caption=The hint under the pointer");
+    auto strings = std::find(lines.begin(), lines.end(), "[Strings]");
+    ASSERT_GE(strings - lines.begin(), 3);
+    EXPECT_EQ(strings[-3], "[LabelHint]");
+    EXPECT_EQ(strings[-2], "Caption=The hint under the pointer");
 }
 
 TEST_F(ExportTest, AnExportChosenAtOnceChangesNoTextButTheHintPanels) {
@@ -192,20 +227,30 @@ TEST_F(ExportTest, TheShippedPolishFileIsTheExportOfTheBuiltInTexts) {
                          "Polski.svl in the test's working folder";
 }
 
-// English.svl must name exactly what the window has, so it cannot drift from the layouts.
-TEST_F(ExportTest, TheShippedEnglishFileHasTheExportsShapeWithEveryTextTranslated) {
+// The other shipped languages: each a translation of the export.
+class ShippedTranslationTest : public ExportTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string File() const { return GetParam(); }
+};
+
+// A shipped language must name exactly what the window has, so it cannot drift from the
+// layouts, and carry every note and named text the export does.
+TEST_P(ShippedTranslationTest, HasTheExportsShapeWithEveryTextTranslated) {
     std::vector<std::string> polish = LinesOf(Exported());
-    std::vector<std::string> english = LinesOf(ShippedFile("English.svl"));
+    std::vector<std::string> translated = LinesOf(ShippedFile(File()));
     std::vector<std::string> shape = ShapeOf(polish);
-    ASSERT_EQ(ShapeOf(english), shape);
-    const std::string polishLetters = "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ";
+    ASSERT_EQ(ShapeOf(translated), shape);
+    // Whole UTF-8 sequences: single bytes of them also occur in Cyrillic letters.
+    const char* const polishLetters[] = {"ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż",
+                                         "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"};
     for (std::size_t i = 0; i < shape.size(); ++i) {
         if (shape[i].front() == '[')
             continue;
-        std::string text = TextOf(english[i], shape[i]);
-        EXPECT_EQ(text.find_first_of(polishLetters), std::string::npos) << english[i];
+        std::string text = TextOf(translated[i], shape[i]);
+        for (const char* letter : polishLetters)
+            EXPECT_EQ(text.find(letter), std::string::npos) << translated[i];
         if (!TextOf(polish[i], shape[i]).empty()) {
-            EXPECT_FALSE(text.empty()) << "line " << i + 1 << " is empty in English";
+            EXPECT_FALSE(text.empty()) << "line " << i + 1 << " is empty in " << File();
         }
     }
 }
@@ -224,11 +269,11 @@ std::vector<std::string> FilterPatterns(const std::string& filter) {
     return patterns;
 }
 
-TEST_F(ExportTest, TheEnglishFiltersKeepTheirFormAndPatterns) {
-    MessageTexts english;
-    ApplyLanguageFile(*form, english, LinesOf(ShippedFile("English.svl")));
+TEST_P(ShippedTranslationTest, FiltersKeepTheirFormAndPatterns) {
+    MessageTexts translated;
+    ApplyLanguageFile(*form, translated, LinesOf(ShippedFile(File())));
     for (MessageText filter : {MsgIconFilter, MsgProfileFilter})
-        EXPECT_EQ(FilterPatterns(english[filter]), FilterPatterns(texts[filter])) << filter;
+        EXPECT_EQ(FilterPatterns(translated[filter]), FilterPatterns(texts[filter])) << filter;
 }
 
 // The controls and everything inside them.
@@ -241,14 +286,14 @@ std::vector<TControl*> AllWithin(std::vector<TControl*> controls) {
 }
 
 // Alt and a letter answer on the visible tab and in the bottom row at once.
-TEST_F(ExportTest, EnglishCaptionsKeepTheirAcceleratorsUniqueOnEveryTab) {
+TEST_P(ShippedTranslationTest, CaptionsKeepTheirAcceleratorsUniqueOnEveryTab) {
     std::map<std::string, char32_t> builtIn;
     for (TComponent* c : form->Components())
         if (auto* control = dynamic_cast<TControl*>(c);
             control && AcceleratorOf(control->Caption()))
             builtIn[control->Name()] = AcceleratorOf(control->Caption());
     ASSERT_FALSE(builtIn.empty());
-    ApplyLanguageFile(*form, texts, LinesOf(ShippedFile("English.svl")));
+    ApplyLanguageFile(*form, texts, LinesOf(ShippedFile(File())));
     for (const auto& [name, letter] : builtIn)
         EXPECT_NE(AcceleratorOf(CaptionOf(name)), 0) << name << " lost its accelerator";
 
@@ -273,5 +318,11 @@ TEST_F(ExportTest, EnglishCaptionsKeepTheirAcceleratorsUniqueOnEveryTab) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedTranslationTest,
+                         testing::Values("English.svl", "Русский.svl"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return info.index == 0 ? "English" : "Russian";
+                         });
 
 } // namespace
