@@ -8,9 +8,9 @@
 namespace {
 
 // What a character compares as: its capital, or for an invalid byte a value no character has.
-char32_t ComparedAs(const Utf8Char& read) {
+char32_t ComparedAs(const Utf8Char& read, CaseMapping upper) {
     constexpr char32_t InvalidBytes = 0x110000;
-    return read.valid ? UpperCaseOf(read.code) : InvalidBytes + read.code;
+    return read.valid ? upper(read.code) : InvalidBytes + read.code;
 }
 
 } // namespace
@@ -28,12 +28,20 @@ char32_t UpperCaseOf(char32_t code) {
 }
 
 std::string UpperCase(std::string_view utf8) {
+    return UpperCaseBy(utf8, UpperCaseOf);
+}
+
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+    return SameTextBy(a, b, UpperCaseOf);
+}
+
+std::string UpperCaseBy(std::string_view utf8, CaseMapping upper) {
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         Utf8Char read = ReadUtf8Char(utf8, at);
         if (read.valid)
-            AppendUtf8(out, UpperCaseOf(read.code));
+            AppendUtf8(out, upper(read.code));
         else
             out += utf8[at];
         at += read.length;
@@ -41,13 +49,13 @@ std::string UpperCase(std::string_view utf8) {
     return out;
 }
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+bool SameTextBy(std::string_view a, std::string_view b, CaseMapping upper) {
     std::size_t atA = 0;
     std::size_t atB = 0;
     while (atA < a.size() && atB < b.size()) {
         Utf8Char readA = ReadUtf8Char(a, atA);
         Utf8Char readB = ReadUtf8Char(b, atB);
-        if (ComparedAs(readA) != ComparedAs(readB))
+        if (ComparedAs(readA, upper) != ComparedAs(readB, upper))
             return false;
         atA += readA.length;
         atB += readB.length;

@@ -12,3 +12,9 @@ char32_t UpperCaseOf(char32_t code);
 std::string UpperCase(std::string_view utf8);
 // Invalid bytes equal only the same bytes.
 bool SameTextIgnoringCase(std::string_view a, std::string_view b);
+
+// The same two with another letter-case mapping, for comparers whose rules differ in a few
+// characters (the registry's names).
+using CaseMapping = char32_t (*)(char32_t);
+std::string UpperCaseBy(std::string_view utf8, CaseMapping upper);
+bool SameTextBy(std::string_view a, std::string_view b, CaseMapping upper);
