@@ -175,6 +175,8 @@ TEST_F(UnicodeFolder, AProfileSavedInTheFolderLoadsBack) {
     ASSERT_TRUE(NoRunShowsTicked());
 
     ChooseFileWith(L"&Save profile", profile);
+    // The program writes the file after the dialog has closed.
+    EXPECT_TRUE(WaitFor([&] { return FileBytes(profile).has_value(); }));
     std::string saved = FileBytes(profile).value_or("");
     EXPECT_EQ(saved.substr(0, 13), "[MenuStart]\r\n");
     EXPECT_NE(saved.find("\r\nBoxNoRun=1\r\n"), std::string::npos);
