@@ -1,7 +1,5 @@
 #include "platform/text_codec.h"
 
-#include "platform/utf.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -30,12 +28,6 @@ constexpr std::array<char16_t, 128> UpperHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
 };
 
-constexpr char Unmappable = '?';
-
-char Encode(char32_t code) {
-    return static_cast<char>(Cp1250Byte(code).value_or(Unmappable));
-}
-
 } // namespace
 
 char16_t Cp1250Char(unsigned char byte) {
@@ -49,35 +41,4 @@ std::optional<unsigned char> Cp1250Byte(char32_t code) {
     if (found == UpperHalf.end())
         return std::nullopt;
     return static_cast<unsigned char>(0x80 + (found - UpperHalf.begin()));
-}
-
-std::string Cp1250ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() * 2);
-    for (char c : text)
-        AppendUtf8(out, Cp1250Char(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::u16string Cp1250ToUtf16(std::string_view text) {
-    std::u16string out;
-    out.reserve(text.size());
-    for (char c : text)
-        out += Cp1250Char(static_cast<unsigned char>(c));
-    return out;
-}
-
-std::string Utf16ToCp1250(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
-    std::size_t i = 0;
-    while (i < utf16.size()) {
-        char16_t unit = utf16[i++];
-        bool highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
-        // A pair stands for one character beyond the code page: one "?", not two.
-        if (highSurrogate && i < utf16.size() && utf16[i] >= 0xDC00 && utf16[i] <= 0xDFFF)
-            ++i;
-        out += Encode(unit);
-    }
-    return out;
 }

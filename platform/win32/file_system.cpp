@@ -1,24 +1,12 @@
 #include "platform/win32/file_system.h"
 
-#include "platform/utf.h"
 #include "platform/win32/system_functions.h"
 #include "platform/win32/whole_file.h"
+#include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
 
 namespace {
-
-// wchar_t is a UTF-16 unit on Windows, so the two string kinds hold the same units.
-static_assert(sizeof(wchar_t) == sizeof(char16_t));
-
-std::wstring AsWide(std::string_view text) {
-    std::u16string units = Utf8ToUtf16(text);
-    return std::wstring(units.begin(), units.end());
-}
-
-std::string AsUtf8(std::wstring_view text) {
-    return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
-}
 
 // The folder of the absolute form of `name`, with its final backslash.
 std::wstring FullFolder(const std::wstring& name) {
@@ -37,12 +25,12 @@ std::wstring FullFolder(const std::wstring& name) {
 } // namespace
 
 bool Win32FileSystem::FileExists(const std::string& name) {
-    DWORD attributes = GetFileAttributesW(AsWide(name).c_str());
+    DWORD attributes = GetFileAttributesW(Wide(name).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 std::optional<std::string> Win32FileSystem::ReadFile(const std::string& name) {
-    FileHandle file(CreateFileW(AsWide(name).c_str(), GENERIC_READ,
+    FileHandle file(CreateFileW(Wide(name).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen())
@@ -60,7 +48,7 @@ std::optional<std::string> Win32FileSystem::ReadFile(const std::string& name) {
 }
 
 bool Win32FileSystem::ReplaceContent(const std::string& name, const std::string& content) {
-    std::wstring target = AsWide(name);
+    std::wstring target = Wide(name);
     // Windows will not rename over a read-only file, but Wine does: refuse it here so the
     // program behaves the same on both.
     DWORD attributes = GetFileAttributesW(target.c_str());
@@ -79,7 +67,7 @@ bool Win32FileSystem::ReplaceContent(const std::string& name, const std::string&
 }
 
 bool Win32FileSystem::CreateNewFile(const std::string& name, const std::string& content) {
-    std::wstring target = AsWide(name);
+    std::wstring target = Wide(name);
     FileHandle file(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.IsOpen())
@@ -92,19 +80,19 @@ bool Win32FileSystem::CreateNewFile(const std::string& name, const std::string& 
 }
 
 bool Win32FileSystem::RemoveFile(const std::string& name) {
-    return DeleteFileW(AsWide(name).c_str()) != 0;
+    return DeleteFileW(Wide(name).c_str()) != 0;
 }
 
 std::vector<std::string> Win32FileSystem::FindFiles(const std::string& pattern) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(AsWide(pattern).c_str(), &found);
+    HANDLE search = FindFirstFileW(Wide(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     // Read-only, hidden and archived files count; folders and system files do not.
     do {
         if (!(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_SYSTEM)))
-            names.push_back(AsUtf8(found.cFileName));
+            names.push_back(Narrow(found.cFileName));
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
@@ -112,7 +100,7 @@ std::vector<std::string> Win32FileSystem::FindFiles(const std::string& pattern) 
 
 bool Win32FileSystem::FolderIsWritable(const std::string& folder) {
     // Not GetTempFileNameW: Wine's gives a name even where it could not create the file.
-    std::wstring base = AsWide(folder) + L"svt" + std::to_wstring(GetCurrentProcessId()) + L"-";
+    std::wstring base = Wide(folder) + L"svt" + std::to_wstring(GetCurrentProcessId()) + L"-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::wstring probe = base + std::to_wstring(attempt) + L".tmp";
         HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -128,7 +116,7 @@ bool Win32FileSystem::FolderIsWritable(const std::string& folder) {
 }
 
 bool Win32FileSystem::CreateFolder(const std::string& folder) {
-    std::wstring full = FullFolder(AsWide(folder));
+    std::wstring full = FullFolder(Wide(folder));
     if (full.empty())
         return false;
     full.pop_back();
@@ -142,5 +130,5 @@ bool Win32FileSystem::CreateFolder(const std::string& folder) {
 std::string Win32FileSystem::WindowsDirectory() {
     wchar_t folder[MAX_PATH] = {};
     UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
-    return length < MAX_PATH ? AsUtf8(std::wstring_view(folder, length)) : std::string();
+    return length < MAX_PATH ? Narrow({folder, length}) : std::string();
 }

@@ -1,17 +1,9 @@
 #include "platform/win32/folders.h"
 
-#include "platform/utf.h"
 #include "platform/win32/system_functions.h"
+#include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
-
-namespace {
-
-std::string AsUtf8(const wchar_t* text) {
-    return Utf16ToUtf8(std::u16string(text, text + std::char_traits<wchar_t>::length(text)));
-}
-
-} // namespace
 
 std::string Win32Folders::ApplicationData() {
     wchar_t path[MAX_PATH];
@@ -19,7 +11,7 @@ std::string Win32Folders::ApplicationData() {
         SystemFunction<decltype(SHGetFolderPathW)>(L"shell32.dll", "SHGetFolderPathW");
     if (folderPath(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path) != S_OK)
         return {};
-    std::string folder = AsUtf8(path);
+    std::string folder = Narrow(path);
     if (folder.empty())
         return {};
     return folder.back() == '\\' ? folder : folder + "\\";
@@ -33,7 +25,7 @@ std::string Win32Folders::LocalApplicationData() {
     static auto* freeMemory =
         SystemFunction<decltype(CoTaskMemFree)>(L"ole32.dll", "CoTaskMemFree");
     if (knownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &path) == S_OK)
-        folder = AsUtf8(path);
+        folder = Narrow(path);
     freeMemory(path);
     return folder;
 }

@@ -1,15 +1,12 @@
 #include "platform/win32/processes.h"
 
-#include "platform/utf.h"
+#include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
 
-#include <string>
-
 void Win32Processes::Start(const std::string& commandLine) {
     // CreateProcessW may write into the line it is given, so it gets a copy of its own.
-    std::u16string units = Utf8ToUtf16(commandLine);
-    std::wstring line(units.begin(), units.end());
+    std::wstring line = Wide(commandLine);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};

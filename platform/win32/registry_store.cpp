@@ -3,24 +3,12 @@
 #include "platform/win32/registry_key_handle.h"
 #include "platform/win32/registry_roots.h"
 
-#include "platform/utf.h"
+#include "platform/win32/wide_text.h"
 
 #include <iterator>
 #include <vector>
 
 namespace {
-
-// wchar_t is a UTF-16 unit on Windows, so the two string kinds hold the same units.
-static_assert(sizeof(wchar_t) == sizeof(char16_t));
-
-std::wstring AsWide(const std::string& text) {
-    std::u16string units = Utf8ToUtf16(text);
-    return std::wstring(units.begin(), units.end());
-}
-
-std::string AsUtf8(const wchar_t* text, DWORD length) {
-    return Utf16ToUtf8(std::u16string(text, text + length));
-}
 
 REGSAM ViewAccess(RegistryView view) {
     if (view == RegistryView::Bits32)
@@ -39,7 +27,7 @@ public:
     explicit Win32RegistryKey(HKEY key) : key_(key) {}
 
     std::optional<ExactValue> QueryExact(const std::string& name) override {
-        std::wstring wideName = AsWide(name);
+        std::wstring wideName = Wide(name);
         // Most values fit the first buffer, which saves a round trip to the server.
         std::vector<BYTE> bytes(256);
         DWORD type = REG_NONE;
@@ -62,13 +50,13 @@ public:
         std::string buffer = value.bytes;
         if (IsString(value.type))
             buffer.append(2, '\xFF');
-        return RegSetValueExW(key_.get(), AsWide(name).c_str(), 0, value.type,
+        return RegSetValueExW(key_.get(), Wide(name).c_str(), 0, value.type,
                               reinterpret_cast<const BYTE*>(buffer.data()),
                               static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS;
     }
 
     bool DeleteValue(const std::string& name) override {
-        return RegDeleteValueW(key_.get(), AsWide(name).c_str()) == ERROR_SUCCESS;
+        return RegDeleteValueW(key_.get(), Wide(name).c_str()) == ERROR_SUCCESS;
     }
 
     std::vector<std::string> SubKeyNames() override {
@@ -79,7 +67,7 @@ public:
             if (RegEnumKeyExW(key_.get(), index, name, &length, nullptr, nullptr, nullptr,
                               nullptr) != ERROR_SUCCESS)
                 return names;
-            names.push_back(AsUtf8(name, length));
+            names.push_back(Narrow({name, length}));
         }
     }
 
@@ -91,7 +79,7 @@ public:
             if (RegEnumValueW(key_.get(), index, name.data(), &length, nullptr, nullptr, nullptr,
                               nullptr) != ERROR_SUCCESS)
                 return names;
-            names.push_back(AsUtf8(name.data(), length));
+            names.push_back(Narrow({name.data(), length}));
         }
     }
 
@@ -103,7 +91,7 @@ private:
 
 bool Win32RegistryStore::KeyExistsIn(RootKey root, RegistryView view, const std::string& path) {
     RegistryKeyHandle key;
-    LONG result = RegOpenKeyExW(PredefinedKey(root), AsWide(path).c_str(), 0,
+    LONG result = RegOpenKeyExW(PredefinedKey(root), Wide(path).c_str(), 0,
                                 KEY_READ | ViewAccess(view), key.out());
     // A key the user may not read is there all the same.
     return result == ERROR_SUCCESS || result == ERROR_ACCESS_DENIED;
@@ -112,7 +100,7 @@ bool Win32RegistryStore::KeyExistsIn(RootKey root, RegistryView view, const std:
 std::unique_ptr<RegistryKey> Win32RegistryStore::OpenKeyIn(RootKey root, RegistryView view,
                                                            const std::string& path, bool create) {
     HKEY parent = PredefinedKey(root);
-    std::wstring widePath = AsWide(path);
+    std::wstring widePath = Wide(path);
     REGSAM access = KEY_READ | KEY_WRITE | ViewAccess(view);
     HKEY key = nullptr;
     LONG result = create ? RegCreateKeyExW(parent, widePath.c_str(), 0, nullptr,
@@ -131,7 +119,7 @@ bool Win32RegistryStore::DeleteKeyIn(RootKey root, RegistryView view, const std:
         return false;
     // RegDeleteTreeW names no view, but the sub-keys of a key opened in the view lie in that
     // view, so it empties them from there; RegDeleteKeyExW then takes the key itself.
-    std::wstring widePath = AsWide(path);
+    std::wstring widePath = Wide(path);
     RegistryKeyHandle key;
     if (RegOpenKeyExW(PredefinedKey(root), widePath.c_str(), 0, KEY_READ | ViewAccess(view),
                       key.out()) != ERROR_SUCCESS)

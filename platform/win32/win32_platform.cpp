@@ -1,6 +1,6 @@
 #include "platform/win32/win32_platform.h"
 
-#include "platform/utf.h"
+#include "platform/win32/wide_text.h"
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : icons_(instance), windows_(instance), fileDialogs_(instance),
@@ -17,7 +17,7 @@ std::string ModuleFileName(HINSTANCE instance) {
         DWORD length = GetModuleFileNameW(instance, name.data(), static_cast<DWORD>(name.size()));
         if (length < name.size()) {
             name.resize(length);
-            return Utf16ToUtf8(std::u16string(name.begin(), name.end()));
+            return Narrow(name);
         }
         name.resize(name.size() * 2);
     }

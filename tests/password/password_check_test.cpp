@@ -2,7 +2,6 @@
 // stored password unlocks the main window, and anything else ends the program without a
 // word and without writing anything.
 #include "platform/button.h"
-#include "platform/text_codec.h"
 #include "tests/support/program_fixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "platform/file_text.h"
 
-#include "platform/text_codec.h"
 #include "platform/utf.h"
 
 #include <gtest/gtest.h>

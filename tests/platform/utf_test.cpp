@@ -1,7 +1,5 @@
 #include "platform/utf.h"
 
-#include "platform/text_codec.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,13 +57,6 @@ TEST(Utf, EncodesCharactersInTheirShortestForm) {
     for (const Case& c : cases) {
         EXPECT_EQ(Utf16ToUtf8(c.utf16), c.utf8);
         EXPECT_EQ(Utf8ToUtf16(c.utf8), c.utf16);
-    }
-}
-
-TEST(Utf, AgreesWithTheWindows1250ConverterOnEveryByte) {
-    for (int byte = 0; byte < 256; ++byte) {
-        std::string text(1, static_cast<char>(byte));
-        EXPECT_EQ(Utf16ToUtf8(Cp1250ToUtf16(text)), Cp1250ToUtf8(text)) << byte;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tests/programs/programs_fixture.h"
 
-#include "platform/text_codec.h"
 #include "platform/utf.h"
 
 #include <cstdio>

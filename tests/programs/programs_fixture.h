@@ -3,7 +3,6 @@
 // them, and the user's ways of choosing an entry and pressing the tab's buttons.
 #include "platform/list_box.h"
 #include "platform/memory_registry_store.h"
-#include "platform/text_codec.h"
 #include "programs/installed_programs.h"
 #include "tests/support/main_window_fixture.h"
 

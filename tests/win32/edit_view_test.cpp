@@ -1,5 +1,4 @@
 #include "platform/edit.h"
-#include "platform/text_codec.h"
 #include "tests/win32/view_test_fixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // Files on Wine's file system by their UTF-8 names, in any script: whole contents replaced
 // atomically, new files that never replace another, listings, folders made with their
 // parents; and the user's folders as the shell names them.
-#include "platform/utf.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/folders.h"
+#include "platform/win32/wide_text.h"
 
 #include "platform/win32/windows_api.h"
 #include <gtest/gtest.h>
@@ -18,17 +18,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-std::wstring AsWide(const std::string& text) {
-    std::u16string units = Utf8ToUtf16(text);
-    return std::wstring(units.begin(), units.end());
-}
-
-std::string AsUtf8(const std::wstring& text) {
-    return Utf16ToUtf8(std::u16string(text.begin(), text.end()));
-}
-
 bool IsFolder(const std::string& path) {
-    DWORD attributes = GetFileAttributesW(AsWide(path).c_str());
+    DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -44,9 +35,9 @@ protected:
         wchar_t temp[MAX_PATH];
         ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0u);
         std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = AsUtf8(temp) + "svt-fs-" + std::to_string(GetCurrentProcessId()) + "-" + test;
+        folder_ = Narrow(temp) + "svt-fs-" + std::to_string(GetCurrentProcessId()) + "-" + test;
         Remove();
-        ASSERT_TRUE(CreateDirectoryW(AsWide(folder_).c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(Wide(folder_).c_str(), nullptr));
         folder_ += "\\";
     }
     void TearDown() override { Remove(); }
@@ -57,11 +48,11 @@ protected:
     Names Entries() const {
         Names names;
         WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW(AsWide(folder_ + "*").c_str(), &found);
+        HANDLE search = FindFirstFileW(Wide(folder_ + "*").c_str(), &found);
         if (search == INVALID_HANDLE_VALUE)
             return names;
         do {
-            std::string name = AsUtf8(found.cFileName);
+            std::string name = Narrow(found.cFileName);
             if (name != "." && name != "..")
                 names.push_back(name);
         } while (FindNextFileW(search, &found));
@@ -70,14 +61,14 @@ protected:
     }
 
     void Write(const std::string& name, const std::string& content, DWORD attributes = 0) {
-        HANDLE file = CreateFileW(AsWide(Path(name)).c_str(), GENERIC_WRITE, 0, nullptr,
+        HANDLE file = CreateFileW(Wide(Path(name)).c_str(), GENERIC_WRITE, 0, nullptr,
                                   CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE) << name;
         DWORD written = 0;
         WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
         CloseHandle(file);
         if (attributes) {
-            ASSERT_TRUE(SetFileAttributesW(AsWide(Path(name)).c_str(), attributes)) << name;
+            ASSERT_TRUE(SetFileAttributesW(Wide(Path(name)).c_str(), attributes)) << name;
         }
     }
 
@@ -87,10 +78,10 @@ private:
     void Remove() {
         std::string root = folder_.back() == '\\' ? folder_ : folder_ + "\\";
         WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW(AsWide(root + "*").c_str(), &found);
+        HANDLE search = FindFirstFileW(Wide(root + "*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
-                std::wstring entry = AsWide(root) + found.cFileName;
+                std::wstring entry = Wide(root) + found.cFileName;
                 SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
                 if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                     RemoveDirectoryW(entry.c_str());
@@ -99,7 +90,7 @@ private:
             } while (FindNextFileW(search, &found));
             FindClose(search);
         }
-        RemoveDirectoryW(AsWide(root).c_str());
+        RemoveDirectoryW(Wide(root).c_str());
     }
 
     std::string folder_;
@@ -114,7 +105,7 @@ TEST_F(Win32FileSystemTest, ReplaceRoundTripsBytesUnderAPolishName) {
     ASSERT_TRUE(files.ReplaceContent(Path(file), bytes));
     EXPECT_EQ(files.ReadFile(Path(file)), bytes);
     // The name on disk is the Polish one, not its bytes read in another code page.
-    EXPECT_NE(GetFileAttributesW((AsWide(Path("")) + L"Zażółć gęślą.svl").c_str()),
+    EXPECT_NE(GetFileAttributesW((Wide(Path("")) + L"Zażółć gęślą.svl").c_str()),
               INVALID_FILE_ATTRIBUTES);
 
     ASSERT_TRUE(files.ReplaceContent(Path(file), "second\r\n"));
@@ -136,7 +127,7 @@ TEST_F(Win32FileSystemTest, ReplaceWritesAnEmptyFile) {
 TEST_F(Win32FileSystemTest, ReplaceOfARelativeNameLandsInTheCurrentDirectory) {
     wchar_t previous[MAX_PATH];
     ASSERT_NE(GetCurrentDirectoryW(MAX_PATH, previous), 0u);
-    ASSERT_TRUE(SetCurrentDirectoryW(AsWide(Path("")).c_str()));
+    ASSERT_TRUE(SetCurrentDirectoryW(Wide(Path("")).c_str()));
     bool replaced = files.ReplaceContent("relative.svl", "r");
     std::optional<std::string> read = files.ReadFile("relative.svl");
     SetCurrentDirectoryW(previous);
@@ -160,7 +151,7 @@ TEST_F(Win32FileSystemTest, FailedReplaceKeepsTheOldFileAndNoTemporary) {
 
 TEST_F(Win32FileSystemTest, ReplaceOfAFileOpenWithoutShareDeleteFails) {
     Write("busy.svl", "old");
-    HANDLE busy = CreateFileW(AsWide(Path("busy.svl")).c_str(), GENERIC_READ, FILE_SHARE_READ,
+    HANDLE busy = CreateFileW(Wide(Path("busy.svl")).c_str(), GENERIC_READ, FILE_SHARE_READ,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(busy, INVALID_HANDLE_VALUE);
     bool replaced = files.ReplaceContent(Path("busy.svl"), "new");
@@ -176,7 +167,7 @@ TEST_F(Win32FileSystemTest, FindFilesListsPlainHiddenAndReadOnlyFilesOnly) {
     Write("hidden.svl", "", FILE_ATTRIBUTE_HIDDEN);
     Write("read-only.svl", "", FILE_ATTRIBUTE_READONLY);
     Write("other.txt", "");
-    ASSERT_TRUE(CreateDirectoryW(AsWide(Path("x.svl")).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Wide(Path("x.svl")).c_str(), nullptr));
 
     EXPECT_EQ(Sorted(files.FindFiles(Path("*.svl"))),
               (Names{"hidden.svl", "plain.svl", "read-only.svl"}));
@@ -188,7 +179,7 @@ TEST_F(Win32FileSystemTest, FindFilesListsPlainHiddenAndReadOnlyFilesOnly) {
 
 TEST_F(Win32FileSystemTest, FindFilesSkipsSystemFiles) {
     Write("system.svl", "", FILE_ATTRIBUTE_SYSTEM);
-    DWORD attributes = GetFileAttributesW(AsWide(Path("system.svl")).c_str());
+    DWORD attributes = GetFileAttributesW(Wide(Path("system.svl")).c_str());
     if (!(attributes & FILE_ATTRIBUTE_SYSTEM))
         GTEST_SKIP() << "this file system keeps no system attribute";
     EXPECT_EQ(files.FindFiles(Path("*.svl")), Names{});
@@ -197,7 +188,7 @@ TEST_F(Win32FileSystemTest, FindFilesSkipsSystemFiles) {
 TEST_F(Win32FileSystemTest, FindFilesListsNamesInEveryScriptExactly) {
     Write("plain.svl", "");
     HANDLE greek = CreateFileW(
-        (AsWide(Path("")) + L"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac.svl").c_str(),
+        (Wide(Path("")) + L"\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac.svl").c_str(),
         GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(greek, INVALID_HANDLE_VALUE);
     CloseHandle(greek);
@@ -217,15 +208,15 @@ TEST_F(Win32FileSystemTest, CreateFolderMakesTheMissingFoldersAbove) {
     EXPECT_TRUE(files.CreateFolder(Path("a\\b\\")));
     bool made = files.ReplaceContent(Path("a\\b\\srvt.ini"), "x");
     EXPECT_TRUE(files.CreateFolder(Path("a\\b\\")));
-    DeleteFileW(AsWide(Path("a\\b\\srvt.ini")).c_str());
-    RemoveDirectoryW(AsWide(Path("a\\b")).c_str());
+    DeleteFileW(Wide(Path("a\\b\\srvt.ini")).c_str());
+    RemoveDirectoryW(Wide(Path("a\\b")).c_str());
     EXPECT_TRUE(made);
     Write("file.txt", "");
     EXPECT_FALSE(files.CreateFolder(Path("file.txt\\")));
 }
 
 TEST_F(Win32FileSystemTest, MissingFilesAndFoldersReadAsNothing) {
-    ASSERT_TRUE(CreateDirectoryW(AsWide(Path("folder")).c_str(), nullptr));
+    ASSERT_TRUE(CreateDirectoryW(Wide(Path("folder")).c_str(), nullptr));
     EXPECT_EQ(files.ReadFile(Path("missing.svl")), std::nullopt);
     EXPECT_EQ(files.ReadFile(Path("folder")), std::nullopt);
     EXPECT_FALSE(files.FileExists(Path("missing.svl")));

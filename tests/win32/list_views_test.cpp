@@ -1,7 +1,6 @@
 #include "platform/combo_box.h"
 #include "platform/list_box.h"
 #include "platform/page_control.h"
-#include "platform/text_codec.h"
 #include "platform/win32/collation.h"
 #include "platform/win32/wide_text.h"
 #include "tests/win32/view_test_fixture.h"

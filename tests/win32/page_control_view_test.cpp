@@ -1,6 +1,5 @@
 #include "platform/check_box.h"
 #include "platform/page_control.h"
-#include "platform/text_codec.h"
 #include "tests/win32/view_test_fixture.h"
 
 #include <string>

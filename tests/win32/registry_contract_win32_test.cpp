@@ -1,8 +1,8 @@
 // The registry contract on the real registry of the Wine prefix (or of Windows).
-#include "platform/utf.h"
 #include "platform/win32/registry_key_handle.h"
 #include "platform/win32/registry_roots.h"
 #include "platform/win32/registry_store.h"
+#include "platform/win32/wide_text.h"
 #include "tests/support/registry_contract.h"
 
 #include "platform/win32/windows_api.h"
@@ -41,8 +41,7 @@ class Win32Target : public RegistryContractTarget {
 public:
     RegistryStore& Store() override { return store_; }
     void RefuseWritesUnder(RootKey root, const std::string& path) override {
-        std::u16string units = Utf8ToUtf16(path);
-        DenyWrites(PredefinedKey(root), std::wstring(units.begin(), units.end()));
+        DenyWrites(PredefinedKey(root), Wide(path));
     }
 
 private:

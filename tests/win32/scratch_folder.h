@@ -1,7 +1,7 @@
 #pragma once
 // A fresh folder under the temporary folder, named after the test and whatever the test
 // adds, removed again with everything in it.
-#include "platform/utf.h"
+#include "platform/win32/wide_text.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ public:
 
     // The folder's full name, without a final backslash.
     const std::wstring& Path() const { return path_; }
-    std::string Utf8() const { return Utf16ToUtf8(std::u16string(path_.begin(), path_.end())); }
+    std::string Utf8() const { return Narrow(path_); }
 
 private:
     std::wstring path_;

@@ -11,7 +11,6 @@
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/page_control.h"
-#include "platform/text_codec.h"
 #include "platform/win32/control_window.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/registry_roots.h"

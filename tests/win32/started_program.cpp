@@ -1,6 +1,6 @@
 #include "tests/win32/started_program.h"
 
-#include "platform/utf.h"
+#include "platform/win32/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,7 @@ std::string UnixName(const std::wstring& folder) {
 // so the caller waits for the effect.
 void RunUnixShell(const std::string& command) {
     // The Unix side names files in UTF-8.
-    std::u16string wide = Utf8ToUtf16(command);
-    std::wstring line = L"/bin/sh -c \"" + std::wstring(wide.begin(), wide.end()) + L"\"";
+    std::wstring line = L"/bin/sh -c \"" + Wide(command) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};

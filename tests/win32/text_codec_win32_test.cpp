@@ -5,6 +5,8 @@
 #include "platform/win32/windows_api.h"
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr UINT CodePage = 1250;
@@ -14,7 +16,7 @@ TEST(TextCodecWin32, EveryByteDecodesAsWindowsDecodesIt) {
         char byte = static_cast<char>(b);
         wchar_t wide = 0;
         ASSERT_EQ(MultiByteToWideChar(CodePage, 0, &byte, 1, &wide, 1), 1);
-        EXPECT_EQ(Cp1250ToUtf16({&byte, 1}), std::u16string(1, static_cast<char16_t>(wide)))
+        EXPECT_EQ(Cp1250Char(static_cast<unsigned char>(b)), static_cast<char16_t>(wide))
             << std::hex << b;
     }
 }
@@ -25,12 +27,14 @@ TEST(TextCodecWin32, EveryCharacterEncodesAsWindowsEncodesIt) {
             continue;
         wchar_t wide = static_cast<wchar_t>(code);
         char byte = 0;
-        ASSERT_EQ(
-            WideCharToMultiByte(CodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1, "?", nullptr),
-            1);
-        ASSERT_EQ(Utf16ToCp1250(std::u16string(1, static_cast<char16_t>(code))),
-                  std::string(1, byte))
-            << std::hex << code;
+        BOOL unmappable = FALSE;
+        ASSERT_EQ(WideCharToMultiByte(CodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, &byte, 1, nullptr,
+                                      &unmappable),
+                  1);
+        std::optional<unsigned char> expected;
+        if (!unmappable)
+            expected = static_cast<unsigned char>(byte);
+        ASSERT_EQ(Cp1250Byte(code), expected) << std::hex << code;
     }
 }
 

@@ -15,11 +15,11 @@
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/page_control.h"
-#include "platform/utf.h"
 #include "platform/win32/control_window.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/icons.h"
 #include "platform/win32/registry_store.h"
+#include "platform/win32/wide_text.h"
 #include "platform/win32/window_system.h"
 #include "settings/catalogue.h"
 #include "tests/win32/reg_tool.h"
@@ -99,8 +99,7 @@ protected:
         writes(registry);
     }
     void Import(const std::string& journal) {
-        std::u16string name = Utf8ToUtf16(journal);
-        EXPECT_EQ(RunReg(L"import \"" + std::wstring(name.begin(), name.end()) + L"\""), 0u);
+        EXPECT_EQ(RunReg(L"import \"" + Wide(journal) + L"\""), 0u);
     }
     std::string UndoFolder() const {
         return fakes.folders.localApplicationData + "\\Sorvanto\\Undo";
