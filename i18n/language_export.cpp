@@ -27,7 +27,7 @@ std::vector<std::string> ExportLanguageFile(const TComponent& form, const Messag
     std::vector<std::string> lines;
     for (const TComponent* component : form.Components()) {
         const auto* control = dynamic_cast<const TControl*>(component);
-        if (!control)
+        if (!control || control->Name() == ComposedLabelName)
             continue;
         if (ExportsCaption(*control)) {
             AddSection(lines, *control, true);
