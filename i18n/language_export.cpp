@@ -38,7 +38,7 @@ std::vector<std::string> ExportLanguageFile(const TComponent& form, const Messag
     std::vector<std::string> lines;
     for (const TComponent* component : form.Components()) {
         const auto* control = dynamic_cast<const TControl*>(component);
-        if (!control)
+        if (!control || control->Name() == ComposedLabelName)
             continue;
         SectionLines section = LinesFor(*control, texts);
         if (!section.hint && !section.note)

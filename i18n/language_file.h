@@ -15,6 +15,9 @@ class TComponent;
 
 // The name of the list whose items a language file carries.
 inline constexpr const char* IconListName = "IconsListBox";
+// The label the window composes from a language's texts after every Read: a language file
+// carries its parts, not it.
+inline constexpr const char* ComposedLabelName = "SupportSummaryLabel";
 
 // The lines of the export: one section per covered component, in the order the window
 // created them, then the Strings section and the Texts section. A control with a note has

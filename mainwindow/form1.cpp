@@ -6,6 +6,7 @@
 #include "mainwindow/language_support_texts.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/setting_truth.h"
+#include "mainwindow/truth_view.h"
 #include "platform/application.h"
 #include "platform/handler_table.h"
 #include "platform/layout_reader.h"
@@ -31,6 +32,7 @@ TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(applicati
     programs_ = std::make_unique<InstalledPrograms>(*this, application, texts_);
     profiles_ = std::make_unique<Profiles>(*this, *settings_, *icons_, *changes_, texts_);
     languages_ = std::make_unique<Languages>(*this, application, texts_);
+    truthView_ = std::make_unique<TruthView>(*this, *truth_, texts_, *languages_);
     layout_ = std::make_unique<MainWindowLayout>(*this);
     application.Services().windows.CreateViews(*this);
     DoCreate();

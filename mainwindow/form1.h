@@ -19,6 +19,7 @@ class ReadApplySteps;
 class Settings;
 class SettingTruth;
 class ShellIcons;
+class TruthView;
 
 class TForm1 : public TForm {
 public:
@@ -63,5 +64,6 @@ private:
     std::unique_ptr<InstalledPrograms> programs_;
     std::unique_ptr<Profiles> profiles_;
     std::unique_ptr<Languages> languages_;
+    std::unique_ptr<TruthView> truthView_;
     std::unique_ptr<MainWindowLayout> layout_;
 };

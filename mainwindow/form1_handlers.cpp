@@ -4,6 +4,7 @@
 #include "app/password/password_option.h"
 #include "i18n/languages.h"
 #include "icons/shell_icons.h"
+#include "mainwindow/truth_view.h"
 #include "platform/handler_table.h"
 #include "profiles/profiles.h"
 #include "programs/installed_programs.h"
@@ -33,5 +34,6 @@ JoinedHandlers TForm1::Form1Handlers() {
     handlers.Join(InstalledPrograms::Handlers(), programs_);
     handlers.Join(Profiles::Handlers(), profiles_);
     handlers.Join(Languages::Handlers(), languages_);
+    handlers.Join(TruthView::Handlers(), truthView_);
     return handlers;
 }

@@ -71,10 +71,16 @@ void TApplication::SetHint(const std::string& hint) {
 }
 
 void TApplication::HintFromControl(TControl* underPointer) {
-    for (TControl* c = underPointer; c; c = c->Parent())
-        if (!c->Hint().empty()) {
-            SetHint(c->Hint());
-            return;
-        }
-    SetHint("");
+    std::string hint;
+    for (TControl* c = underPointer; c && hint.empty(); c = c->Parent())
+        hint = c->Hint();
+    if (underPointer == hintControl_) {
+        SetHint(hint);
+        return;
+    }
+    // Two controls may share a hint and still differ in what the panel says of them.
+    hintControl_ = underPointer;
+    hint_ = hint;
+    if (OnHint)
+        OnHint(nullptr);
 }

@@ -55,6 +55,9 @@ public:
     // The idle step: the hint of the control under the pointer, else of its nearest
     // enclosing control that has one, else "" (also when the pointer is outside, null).
     void HintFromControl(TControl* underPointer);
+    // The control under the pointer at the last idle step, or null: what the hint is of
+    // may say more about it than its hint does.
+    TControl* HintControl() const { return hintControl_; }
     TNotifyEvent OnHint;
 
 private:
@@ -67,6 +70,7 @@ private:
     bool showMainForm_ = true;
     bool terminated_ = false;
     std::string hint_;
+    TControl* hintControl_ = nullptr;
 };
 
 // The text the error box shows for a message.

@@ -53,6 +53,8 @@ const std::vector<TabSettings> ProfileOrder = {
 };
 
 bool IsExported(const TComponent& c) {
+    if (c.Name() == "SupportSummaryLabel")
+        return false;
     for (const char* cls :
          {"TLabel", "TSpeedButton", "TCheckBox", "TGroupBox", "TTabSheet", "TPanel"})
         if (c.ClassNameIs(cls))

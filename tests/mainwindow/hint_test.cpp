@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(HintTest, AControlShowsItsOwnHint) {
-    PointAt("BoxNoRun");
-    EXPECT_EQ(Shown(), Get<TControl>("BoxNoRun").Hint());
+    PointAt("BoxNoClose");
+    EXPECT_EQ(Shown(), Get<TControl>("BoxNoClose").Hint());
     EXPECT_FALSE(Shown().empty());
 }
 
@@ -40,7 +40,7 @@ TEST_F(HintTest, AControlWithoutHintShowsTheHintOfWhatEnclosesIt) {
 }
 
 TEST_F(HintTest, TheTabStripAndThePlacesOutsideEmptyThePanel) {
-    PointAt("BoxNoRun");
+    PointAt("BoxNoClose");
     ASSERT_FALSE(Shown().empty());
     auto& pages = Get<TPageControl>("PageControl1");
     PointAt(pages.Left() + 10, pages.Top() + 2);

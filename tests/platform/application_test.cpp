@@ -90,7 +90,9 @@ TEST_F(HintTest, HintComesFromTheControlOrItsNearestEnclosingOne) {
         app.HintFromControl(c.under);
         EXPECT_EQ(app.Hint(), c.hint);
     }
-    EXPECT_EQ(hints, (std::vector<std::string>{"panel", "label", "form", "panel", ""}));
+    // Another control under the pointer tells the panel even where the hint stays: the
+    // window may say more of it.
+    EXPECT_EQ(hints, (std::vector<std::string>{"panel", "label", "form", "form", "panel", ""}));
 }
 
 TEST_F(HintTest, ControlsWithoutAnyHintClearIt) {
@@ -99,7 +101,7 @@ TEST_F(HintTest, ControlsWithoutAnyHintClearIt) {
     app.HintFromControl(&emptyInPlain);
     app.HintFromControl(&emptyInPlain);
     app.HintFromControl(nullptr);
-    EXPECT_EQ(hints, (std::vector<std::string>{"label", ""}));
+    EXPECT_EQ(hints, (std::vector<std::string>{"label", "", ""}));
 }
 
 TEST_F(ApplicationTest, RunShowsTheMainFormUnlessToldNot) {

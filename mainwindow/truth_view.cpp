@@ -1,0 +1,69 @@
+#include "mainwindow/truth_view.h"
+
+#include "i18n/language_file.h"
+#include "i18n/languages.h"
+#include "mainwindow/hint_lines.h"
+#include "mainwindow/setting_truth.h"
+#include "mainwindow/truth_marks.h"
+#include "mainwindow/truth_texts.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+
+#include <algorithm>
+
+TruthView::TruthView(TForm& form, const SettingTruth& truth, MessageTexts& texts,
+                     Languages& languages)
+    : form_(form), truth_(truth), texts_(texts), languages_(languages),
+      summary_(FindAs<TLabel>(form, ComposedLabelName)), hintPanel_(FindAs<TPanel>(form, "Panel2")),
+      hintLabel_(FindAs<TLabel>(form, "LabelHint")), restingPanelHeight_(hintPanel_.Height()),
+      restingLabelHeight_(hintLabel_.Height()) {
+    AddBuiltInSupportTexts(texts);
+}
+
+const HandlerTable<TruthView>& TruthView::Handlers() {
+    static const HandlerTable<TruthView> table{
+        .notify = {{"LanguageChosen", &TruthView::LanguageChosen}}};
+    return table;
+}
+
+const StepTable<TruthView>& TruthView::Steps() {
+    static const StepTable<TruthView> table{.readAfterRegistry = &TruthView::Show};
+    return table;
+}
+
+void TruthView::Show(TObject* /*sender*/) {
+    MarkSettingTruth(form_, truth_);
+    summary_.SetCaption(
+        SupportSummary(truth_.Counts(), truth_.Release(), CurrentSupportTexts(texts_)));
+    MakeRoomForHints();
+}
+
+void TruthView::LanguageChosen(TObject* sender) {
+    languages_.LanguageComboBoxChange(sender);
+    Show(sender);
+}
+
+// The label measures each hint the settings can show as a label fitting its caption would;
+// without a view nothing is measured and the panel keeps its size.
+void TruthView::MakeRoomForHints() {
+    const std::string shown = hintLabel_.Caption();
+    int needed = restingLabelHeight_;
+    hintLabel_.SetAutoSize(true);
+    for (const std::string& hint : EverySettingHint(form_, truth_, texts_)) {
+        hintLabel_.SetCaption(hint);
+        needed = std::max(needed, hintLabel_.Height());
+        hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), hintLabel_.Width(),
+                             restingLabelHeight_);
+    }
+    hintLabel_.SetAutoSize(false);
+    hintLabel_.SetCaption(shown);
+    int growth = needed - restingLabelHeight_;
+    int panelGrowth = restingPanelHeight_ + growth - hintPanel_.Height();
+    if (panelGrowth == 0)
+        return;
+    hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), hintLabel_.Width(), needed);
+    hintPanel_.SetBounds(hintPanel_.Left(), hintPanel_.Top(), hintPanel_.Width(),
+                         restingPanelHeight_ + growth);
+    form_.SetClientSize(form_.ClientWidth(), form_.ClientHeight() + panelGrowth);
+}
