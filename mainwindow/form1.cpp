@@ -26,7 +26,7 @@ TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(applicati
     machinePolicies_ = std::make_unique<MachinePolicies>();
     truth_ = std::make_unique<SettingTruth>(application.Services().windowsVersion.Release(),
                                             *machinePolicies_);
-    settings_ = std::make_unique<Settings>(*this, application, *changes_, Form1Steps());
+    settings_ = std::make_unique<Settings>(*this, application, *changes_, texts_, Form1Steps());
     password_ = std::make_unique<PasswordOption>(*this, *changes_);
     icons_ = std::make_unique<ShellIcons>(*this, *changes_, texts_);
     programs_ = std::make_unique<InstalledPrograms>(*this, application, texts_);

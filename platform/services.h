@@ -94,8 +94,9 @@ public:
     virtual ~Processes() = default;
     // Starts the program a command line names, the line passed exactly as given (no quotes
     // added, no variables expanded), and returns at once: the program neither waits for it
-    // nor inherits its handles, and a start that fails is not reported.
-    virtual void Start(const std::string& commandLine) = 0;
+    // nor inherits its handles. A start that fails gives the system's own text of why;
+    // nothing when the program was started.
+    virtual std::optional<std::string> Start(const std::string& commandLine) = 0;
 };
 
 // Windows for the forms and the event loop.

@@ -24,33 +24,40 @@ bool OpensIconSection(const std::string& line) {
 
 } // namespace
 
-void Profiles::ApplyProfile(const TStringList& lines) {
+bool Profiles::ApplyProfile(const TStringList& lines) {
+    bool anySetting = false;
     for (int i = 0; i < lines.Count(); ++i) {
         const std::string& line = lines[i];
         std::size_t equals = line.find('=');
-        if (equals != std::string::npos)
-            ApplyValue(line.substr(0, equals), line.substr(equals + 1));
-        else if (OpensIconSection(line))
+        if (equals != std::string::npos) {
+            anySetting |= ApplyValue(line.substr(0, equals), line.substr(equals + 1));
+        } else if (OpensIconSection(line)) {
+            anySetting = true;
             i = ApplyIconSection(lines, i);
+        }
     }
+    return anySetting;
 }
 
-void Profiles::ApplyValue(const std::string& name, const std::string& value) {
+bool Profiles::ApplyValue(const std::string& name, const std::string& value) {
     // The whole window, whatever section the line stands in.
     TComponent* component = form_.FindComponent(name);
     if (!component)
-        return;
+        return false;
     if (component->ClassNameIs("TCheckBox")) {
         // Only a change of state runs the box's click handler, which toggles its mark.
         static_cast<TCheckBox*>(component)->SetChecked(value == "1");
     } else if (component->ClassNameIs("TEdit")) {
         auto* edit = static_cast<TEdit*>(component);
         if (edit->Text() == value)
-            return;
+            return true;
         edit->SetText(value);
         edit->SetModified(true);
         settings_.EditChange(edit);
+    } else {
+        return false;
     }
+    return true;
 }
 
 int Profiles::ApplyIconSection(const TStringList& lines, int opener) {

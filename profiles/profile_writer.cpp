@@ -7,6 +7,7 @@
 #include "platform/page_control.h"
 #include "platform/string_list.h"
 #include "profiles/profiles.h"
+#include "settings/setting_caption.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ void ForEachOfClass(const TControl& holder, std::string_view className, Each eac
 
 } // namespace
 
-void Profiles::WriteTabProfile(const TTabSheet& tab, TStringList& lines) const {
+void Profiles::WriteTabProfile(const TTabSheet& tab, TStringList& lines,
+                               std::vector<std::string>& leftOut) const {
     lines.Add("[" + tab.Name() + "]");
     const auto& iconList = FindAs<TListBox>(form_, "IconsListBox");
     // Kinds are told by their exact class name, so that a control of another kind that
@@ -35,7 +37,11 @@ void Profiles::WriteTabProfile(const TTabSheet& tab, TStringList& lines) const {
             AddBoxLine(*control, lines);
         } else if (control->ClassNameIs("TPanel")) {
             ForEachOfClass(*control, "TEdit", [&](const TControl& edit) {
-                lines.Add(edit.Name() + "=" + static_cast<const TEdit&>(edit).Text());
+                const std::string& text = static_cast<const TEdit&>(edit).Text();
+                if (text.find_first_of("\r\n") != std::string::npos)
+                    leftOut.push_back(SettingCaption(edit));
+                else
+                    lines.Add(edit.Name() + "=" + text);
             });
         } else if (control->ClassNameIs("TGroupBox")) {
             ForEachOfClass(*control, "TCheckBox",

@@ -1,5 +1,6 @@
 #include "profiles/profiles.h"
 
+#include "i18n/message_texts.h"
 #include "icons/dialogs/profile_dialogs.h"
 #include "platform/application.h"
 #include "platform/exceptions.h"
@@ -7,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/page_control.h"
 #include "platform/string_list.h"
+#include "settings/support_texts.h"
 
 namespace {
 
@@ -15,11 +17,24 @@ namespace {
 constexpr const char* SavedTabs[] = {"MenuStart",     "Pulpit",      "Eksplorator", "Ograniczenia",
                                      "Ograniczenia2", "Podpowiedzi", "System",      IconTabName};
 
+// "'A', 'B'", as a message names settings.
+std::string QuotedList(const std::vector<std::string>& captions) {
+    std::string list;
+    for (const std::string& caption : captions)
+        list += (list.empty() ? "'" : ", '") + caption + "'";
+    return list;
+}
+
 } // namespace
 
 Profiles::Profiles(TForm& form, Settings& settings, ShellIcons& icons, ChangeTracker& changes,
-                   const MessageTexts& texts)
-    : form_(form), settings_(settings), icons_(icons), changes_(changes), texts_(texts) {}
+                   MessageTexts& texts)
+    : form_(form), settings_(settings), icons_(icons), changes_(changes), texts_(texts) {
+    texts_.AddBuiltIn("ProfileLeftOut",
+                      "Tych ustawień nie zapisano w profilu, bo ich tekst ma kilka wierszy, "
+                      "a profil przechowuje tylko jeden: {settings}.");
+    texts_.AddBuiltIn("ProfileEmpty", "Plik {file} nie zawiera ustawień profilu.");
+}
 
 const HandlerTable<Profiles>& Profiles::Handlers() {
     static const HandlerTable<Profiles> table{
@@ -33,9 +48,14 @@ void Profiles::SaveProfileButtonClick(TObject* /*sender*/) {
     if (file.empty())
         return;
     TStringList lines;
+    std::vector<std::string> leftOut;
     for (const char* tab : SavedTabs)
-        WriteTabProfile(FindAs<TTabSheet>(form_, tab), lines);
+        WriteTabProfile(FindAs<TTabSheet>(form_, tab), lines, leftOut);
     lines.SaveToFile(form_.Application().Services().files, file);
+    if (!leftOut.empty())
+        form_.Application().MessageBox(
+            FillIn(texts_.Named("ProfileLeftOut"), {{"settings", QuotedList(leftOut)}}),
+            texts_[MsgWarning], mb::Ok | mb::IconExclamation);
 }
 
 void Profiles::OpenProfileButtonClick(TObject* /*sender*/) {
@@ -45,8 +65,9 @@ void Profiles::OpenProfileButtonClick(TObject* /*sender*/) {
         return;
     TStringList lines;
     std::optional<int> badLine = lines.LoadFromFile(files, file, InvalidBytes::EndBeforeTheirLine);
+    bool anySetting = true;
     try {
-        ApplyProfile(lines);
+        anySetting = ApplyProfile(lines);
     } catch (const EStringListError&) {
         // An icon section cut short by the bad line stops at that line, for that reason.
         if (!badLine)
@@ -54,4 +75,7 @@ void Profiles::OpenProfileButtonClick(TObject* /*sender*/) {
     }
     if (badLine)
         throw EReadError("Invalid text at line " + std::to_string(*badLine) + " of file " + file);
+    if (!anySetting)
+        form_.Application().MessageBox(FillIn(texts_.Named("ProfileEmpty"), {{"file", file}}),
+                                       texts_[MsgWarning], mb::Ok | mb::IconExclamation);
 }

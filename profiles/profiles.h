@@ -5,6 +5,7 @@
 #include "platform/handler_table.h"
 
 #include <string>
+#include <vector>
 
 class ChangeTracker;
 class MessageTexts;
@@ -20,25 +21,32 @@ inline constexpr const char* IconTabName = "Ikony";
 class Profiles {
 public:
     Profiles(TForm& form, Settings& settings, ShellIcons& icons, ChangeTracker& changes,
-             const MessageTexts& texts);
+             MessageTexts& texts);
     static const HandlerTable<Profiles>& Handlers();
 
     // Writes the sections of the seven settings tabs and the icon slots to the file the user
-    // chooses, replacing it whole; the marks and the registry are not touched.
+    // chooses, replacing it whole; the marks and the registry are not touched. Edits whose
+    // text the file cannot hold are left out and named in a box after the save.
     void SaveProfileButtonClick(TObject* sender);
-    // Applies the file the user chooses; a file gone since the dialog is passed over.
+    // Applies the file the user chooses; a file gone since the dialog is passed over, and a
+    // file with nothing a profile holds is named in a box.
     void OpenProfileButtonClick(TObject* sender);
 
     // Appends "[" + the tab's name + "]" and a line for each check box, each edit of a panel,
-    // each check box of a group box and each icon slot on the tab, in the tab's order.
-    void WriteTabProfile(const TTabSheet& tab, TStringList& lines) const;
+    // each check box of a group box and each icon slot on the tab, in the tab's order. An
+    // edit whose text holds a line break would come back as other lines, so its caption goes
+    // to `leftOut` instead.
+    void WriteTabProfile(const TTabSheet& tab, TStringList& lines,
+                         std::vector<std::string>& leftOut) const;
     // Applies the lines one by one in their order. An icon section that ends early, or an
     // icon line that names an existing file with a bad number or no icon there, raises and
-    // stops the load at that line, keeping what came before.
-    void ApplyProfile(const TStringList& lines);
+    // stops the load at that line, keeping what came before. Returns whether any line named
+    // a setting control or opened the icon section.
+    bool ApplyProfile(const TStringList& lines);
 
 private:
-    void ApplyValue(const std::string& name, const std::string& value);
+    // Whether `name` is a setting control.
+    bool ApplyValue(const std::string& name, const std::string& value);
     // Applies the icon lines after line `opener`; returns the last line it took.
     int ApplyIconSection(const TStringList& lines, int opener);
 
@@ -46,5 +54,5 @@ private:
     Settings& settings_;
     ShellIcons& icons_;
     ChangeTracker& changes_;
-    const MessageTexts& texts_;
+    MessageTexts& texts_;
 };

@@ -10,16 +10,19 @@ void InstalledPrograms::UninstallButtonClick(TObject* /*sender*/) {
     if (!entry)
         return;
     TRegistry registry(application_.Services().registry);
-    if (!OpenEntry(registry, *entry)) {
+    std::optional<ExactValue> command;
+    if (OpenEntry(registry, *entry)) {
+        command = registry.ReadExact("UninstallString");
+        registry.CloseKey();
+    }
+    // The line exactly as stored; only a non-empty plain string is one. The list stays as
+    // it is: the button's hint asks the user to read again once the uninstaller is done.
+    if (!command || command->type != RegistryTypeCode::String || command->AsText().empty()) {
         application_.MessageBox(texts_[MsgNoUninstallPath], texts_[MsgWarning],
                                 mb::Ok | mb::IconExclamation);
         return;
     }
-    std::optional<ExactValue> command = registry.ReadExact("UninstallString");
-    registry.CloseKey();
-    // The line exactly as stored; only a plain string is one, and nothing is said when there
-    // is none. The list stays as it is: the button's
-    // hint asks the user to read again once the uninstaller is done.
-    if (command && command->type == RegistryTypeCode::String)
-        application_.Services().processes.Start(command->AsText());
+    if (std::optional<std::string> failure =
+            application_.Services().processes.Start(command->AsText()))
+        application_.MessageBox(*failure, texts_[MsgWarning], mb::Ok | mb::IconError);
 }

@@ -32,13 +32,16 @@ void ReadFirstByteFlag(TRegistry& registry, TCheckBox& box, std::uint8_t onByte,
     box.SetChecked(bytes && (*bytes)[0] == onByte);
 }
 
-void WriteFirstByteIfChanged(TRegistry& registry, const TCheckBox& box, std::uint8_t onByte,
-                             std::uint8_t offByte, const std::string& name) {
+std::optional<Unapplied> WriteFirstByteIfChanged(TRegistry& registry, const TCheckBox& box,
+                                                 std::uint8_t onByte, std::uint8_t offByte,
+                                                 const std::string& name) {
     if (!ChangeTracker::IsMarked(box))
-        return;
+        return std::nullopt;
     auto bytes = ReadFourBytes(registry, name);
     if (!bytes)
-        return;
+        return registry.ValueExists(name) ? Unapplied::ValueOfOtherForm
+                                          : Unapplied::ValueNotCreatedYet;
     (*bytes)[0] = box.Checked() ? onByte : offByte;
     registry.WriteBinaryData(name, bytes->data(), ValueSize);
+    return std::nullopt;
 }

@@ -3,7 +3,10 @@
 // Explorer, "Attributes" of the recycle bin). The other three bytes are the shell's: they are
 // written back as read, and a value that is missing or of another type or length is never
 // created or replaced.
+#include "settings/unapplied.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class TCheckBox;
@@ -13,6 +16,7 @@ class TRegistry;
 void ReadFirstByteFlag(TRegistry& registry, TCheckBox& box, std::uint8_t onByte,
                        const std::string& name);
 // Only for a marked box and a 4-byte REG_BINARY: sets the first byte to `onByte` when
-// ticked or `offByte` when unticked.
-void WriteFirstByteIfChanged(TRegistry& registry, const TCheckBox& box, std::uint8_t onByte,
-                             std::uint8_t offByte, const std::string& name);
+// ticked or `offByte` when unticked. Says why a marked box's value was left alone.
+std::optional<Unapplied> WriteFirstByteIfChanged(TRegistry& registry, const TCheckBox& box,
+                                                 std::uint8_t onByte, std::uint8_t offByte,
+                                                 const std::string& name);

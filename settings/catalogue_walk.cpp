@@ -5,12 +5,17 @@
 #include "settings/key_opening.h"
 #include "settings/row_steps.h"
 
+#include "platform/check_box.h"
+#include "platform/edit.h"
+
 namespace {
 
 using OpenStep = bool (*)(TRegistry&, const std::string&);
-using RowStep = void (*)(TRegistry&, const BoundRow&);
 
-void Walk(TRegistry& registry, const std::vector<BoundRow>& rows, OpenStep open, RowStep step) {
+// `step` runs each row whose key opened; `skipped` gets each row whose key did not.
+template <class RowStep, class SkipStep>
+void Walk(TRegistry& registry, const std::vector<BoundRow>& rows, OpenStep open, RowStep step,
+          SkipStep skipped) {
     // The key of the visit in progress (none between visits), and whether it opened.
     const std::string* visiting = nullptr;
     bool opened = false;
@@ -33,6 +38,8 @@ void Walk(TRegistry& registry, const std::vector<BoundRow>& rows, OpenStep open,
         }
         if (opened)
             step(registry, b);
+        else
+            skipped(b);
     }
     registry.CloseKey();
 }
@@ -40,9 +47,24 @@ void Walk(TRegistry& registry, const std::vector<BoundRow>& rows, OpenStep open,
 } // namespace
 
 void ReadCatalogue(TRegistry& registry, const std::vector<BoundRow>& rows) {
-    Walk(registry, rows, OpenToRead, ReadRow);
+    Walk(registry, rows, OpenToRead, ReadRow, [](const BoundRow&) {});
 }
 
-void ApplyCatalogue(TRegistry& registry, const std::vector<BoundRow>& rows) {
-    Walk(registry, rows, OpenToWrite, ApplyRow);
+std::vector<UnappliedSetting> ApplyCatalogue(TRegistry& registry,
+                                             const std::vector<BoundRow>& rows) {
+    std::vector<UnappliedSetting> unapplied;
+    auto control = [](const BoundRow& b) -> const TControl* {
+        return b.box ? static_cast<const TControl*>(b.box) : b.edit;
+    };
+    Walk(
+        registry, rows, OpenToWrite,
+        [&](TRegistry& opened, const BoundRow& b) {
+            if (std::optional<Unapplied> why = ApplyRow(opened, b))
+                unapplied.push_back({control(b), *why});
+        },
+        [&](const BoundRow& b) {
+            if (IsMarked(b))
+                unapplied.push_back({control(b), Unapplied::KeyUnavailable});
+        });
+    return unapplied;
 }

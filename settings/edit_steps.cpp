@@ -45,12 +45,14 @@ void ReadInfoTip(TRegistry& registry, TEdit& edit, const std::string& classKey,
     registry.CloseKey();
 }
 
-void WriteInfoTipIfChanged(TRegistry& registry, const TEdit& edit, const std::string& classKey,
-                           const std::string& name) {
+std::optional<Unapplied> WriteInfoTipIfChanged(TRegistry& registry, const TEdit& edit,
+                                               const std::string& classKey,
+                                               const std::string& name) {
     if (!OpenToWrite(registry, classKey))
-        return;
+        return IsMarked(edit) ? std::optional(Unapplied::KeyUnavailable) : std::nullopt;
     WriteEditIfChanged(registry, edit, name);
     registry.CloseKey();
+    return std::nullopt;
 }
 
 void WriteTrimmedEditIfChanged(TRegistry& registry, const TEdit& edit, const std::string& name) {

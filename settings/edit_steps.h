@@ -1,6 +1,9 @@
 #pragma once
 // Edit settings: the text of an edit as a REG_SZ. An edit's change mark is the Tag of the
 // panel that holds it.
+#include "settings/unapplied.h"
+
+#include <optional>
 #include <string>
 
 class TEdit;
@@ -15,9 +18,11 @@ void WriteEditIfChanged(TRegistry& registry, const TEdit& edit, const std::strin
 // the edit as it is. Opens and closes the class key itself.
 void ReadInfoTip(TRegistry& registry, TEdit& edit, const std::string& classKey,
                  const std::string& name);
-// Opens the class key with creation, marked or not, and writes the value when marked.
-void WriteInfoTipIfChanged(TRegistry& registry, const TEdit& edit, const std::string& classKey,
-                           const std::string& name);
+// Opens the class key with creation, marked or not, and writes the value when marked. Says
+// why a marked edit was not written.
+std::optional<Unapplied> WriteInfoTipIfChanged(TRegistry& registry, const TEdit& edit,
+                                               const std::string& classKey,
+                                               const std::string& name);
 
 // Only for a marked edit: writes its text without the leading and trailing characters of
 // code 32 or below.

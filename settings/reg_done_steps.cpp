@@ -3,6 +3,7 @@
 #include "platform/check_box.h"
 #include "platform/registry.h"
 #include "settings/catalogue.h"
+#include "settings/change_tracker.h"
 #include "settings/key_opening.h"
 #include "settings/text_flag_steps.h"
 
@@ -19,14 +20,20 @@ void ReadTwoPlaceText(TRegistry& registry, TCheckBox& box, const SettingRow& row
     }
 }
 
-void WriteTwoPlaceTextIfChanged(TRegistry& registry, const TCheckBox& box, const SettingRow& row) {
+std::optional<Unapplied> WriteTwoPlaceTextIfChanged(TRegistry& registry, const TCheckBox& box,
+                                                    const SettingRow& row) {
     const std::string& text = box.Checked() ? row.onText : row.offText;
-    if (OpenToWrite(registry, row.key)) {
-        WriteTextIfChanged(registry, box, text, row.value);
+    bool bothOpened = true;
+    for (const auto& [key, value] :
+         {std::pair(&row.key, &row.value), std::pair(&row.secondKey, &row.secondValue)}) {
+        if (!OpenToWrite(registry, *key)) {
+            bothOpened = false;
+            continue;
+        }
+        WriteTextIfChanged(registry, box, text, *value);
         registry.CloseKey();
     }
-    if (OpenToWrite(registry, row.secondKey)) {
-        WriteTextIfChanged(registry, box, text, row.secondValue);
-        registry.CloseKey();
-    }
+    if (bothOpened || !ChangeTracker::IsMarked(box))
+        return std::nullopt;
+    return Unapplied::KeyUnavailable;
 }

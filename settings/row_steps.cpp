@@ -10,6 +10,8 @@
 #include "settings/text_flag_steps.h"
 
 #include "platform/check_box.h"
+#include "platform/edit.h"
+#include "settings/change_tracker.h"
 
 namespace {
 
@@ -45,27 +47,32 @@ void ReadRow(TRegistry& registry, const BoundRow& b) {
     }
 }
 
-void ApplyRow(TRegistry& registry, const BoundRow& b) {
+std::optional<Unapplied> ApplyRow(TRegistry& registry, const BoundRow& b) {
     const SettingRow& r = *b.row;
     switch (r.encoding) {
     case Encoding::PolicyFlag:
-        return WriteFlagIfChanged(registry, *b.box, r.onValue, r.value);
+        WriteFlagIfChanged(registry, *b.box, r.onValue, r.value);
+        break;
     case Encoding::TextFlag:
-        return WriteTextIfChanged(registry, *b.box, b.box->Checked() ? r.onText : r.offText,
-                                  r.value);
+        WriteTextIfChanged(registry, *b.box, b.box->Checked() ? r.onText : r.offText, r.value);
+        break;
     case Encoding::EditText:
-        return WriteEditIfChanged(registry, *b.edit, r.value);
+        WriteEditIfChanged(registry, *b.edit, r.value);
+        break;
     case Encoding::TrimmedEditText:
-        return WriteTrimmedEditIfChanged(registry, *b.edit, r.value);
+        WriteTrimmedEditIfChanged(registry, *b.edit, r.value);
+        break;
     case Encoding::EditTextOrDelete:
-        return WriteEditOrDeleteIfChanged(registry, *b.edit, r.value);
+        WriteEditOrDeleteIfChanged(registry, *b.edit, r.value);
+        break;
     case Encoding::InfoTip:
         return WriteInfoTipIfChanged(registry, *b.edit, r.key, r.value);
     case Encoding::BinaryFirstByte:
         return WriteFirstByteIfChanged(registry, *b.box, Byte(r.onValue), Byte(r.offValue),
                                        r.value);
     case Encoding::AbsenceFlag:
-        return WriteAbsenceFlagIfChanged(registry, *b.box, r.offText, r.value);
+        WriteAbsenceFlagIfChanged(registry, *b.box, r.offText, r.value);
+        break;
     case Encoding::ClassIcon:
         return WriteClassIconIfChanged(registry, *b.box, r);
     case Encoding::PairedIcons:
@@ -73,4 +80,11 @@ void ApplyRow(TRegistry& registry, const BoundRow& b) {
     case Encoding::TwoPlaceText:
         return WriteTwoPlaceTextIfChanged(registry, *b.box, r);
     }
+    return std::nullopt;
+}
+
+bool IsMarked(const BoundRow& b) {
+    if (b.box)
+        return ChangeTracker::IsMarked(*b.box);
+    return b.edit->Parent() && ChangeTracker::IsMarked(*b.edit->Parent());
 }

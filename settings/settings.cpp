@@ -1,5 +1,6 @@
 #include "settings/settings.h"
 
+#include "i18n/message_texts.h"
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/form.h"
@@ -32,10 +33,13 @@ private:
 } // namespace
 
 Settings::Settings(TForm& form, TApplication& application, ChangeTracker& changes,
-                   ReadApplySteps steps)
-    : form_(form), application_(application), changes_(changes), steps_(std::move(steps)),
-      applyOrder_(BindCatalogue(form)), readOrder_(InReadOrder(applyOrder_)),
-      masters_(BindMasterBoxes(form)), menuShowDelay_(FindAs<TEdit>(form, "EditMenuShowDelay")) {}
+                   MessageTexts& texts, ReadApplySteps steps)
+    : form_(form), application_(application), changes_(changes), texts_(texts),
+      steps_(std::move(steps)), applyOrder_(BindCatalogue(form)),
+      readOrder_(InReadOrder(applyOrder_)), masters_(BindMasterBoxes(form)),
+      menuShowDelay_(FindAs<TEdit>(form, "EditMenuShowDelay")) {
+    AddUnappliedTexts(texts_);
+}
 
 const HandlerTable<Settings>& Settings::Handlers() {
     static const HandlerTable<Settings> table{
@@ -67,21 +71,26 @@ void Settings::ZastosujButtonClick(TObject* sender) {
     const Platform& services = application_.Services();
     UndoJournal(services).SaveBefore("Apply",
                                      [this](RegistryStore& store) { WriteChanges(store); });
-    WriteChanges(services.registry);
+    std::vector<UnappliedSetting> unapplied = WriteChanges(services.registry);
     Shell& shell = services.shell;
     shell.NotifyImagesChanged();
     shell.NotifyAssociationsChanged();
     OdczytajButtonClick(sender);
+    if (!unapplied.empty())
+        application_.MessageBox(UnappliedMessage(texts_, unapplied), texts_[MsgWarning],
+                                mb::Ok | mb::IconExclamation);
 }
 
-void Settings::WriteChanges(RegistryStore& store) {
+std::vector<UnappliedSetting> Settings::WriteChanges(RegistryStore& store) {
+    std::vector<UnappliedSetting> unapplied;
     {
         TRegistry registry(store);
-        ApplyCatalogue(registry, applyOrder_);
+        unapplied = ApplyCatalogue(registry, applyOrder_);
         registry.SetRootKey(RootKey::LocalMachine);
         steps_.ApplyWithRegistry(registry);
     }
     steps_.ApplyToStore(store);
+    return unapplied;
 }
 
 void Settings::ClearChangeMarks() {

@@ -6,10 +6,12 @@
 #include "settings/bound_rows.h"
 #include "settings/master_boxes.h"
 #include "settings/read_apply_steps.h"
+#include "settings/unapplied.h"
 
 #include <vector>
 
 class ChangeTracker;
+class MessageTexts;
 class RegistryStore;
 class TApplication;
 class TEdit;
@@ -20,18 +22,20 @@ class Settings {
 public:
     // Binds the catalogue to the form's controls; raises when the form lacks one. Read and
     // Apply run the other parts' steps they are given at their places.
-    Settings(TForm& form, TApplication& application, ChangeTracker& changes, ReadApplySteps steps);
+    Settings(TForm& form, TApplication& application, ChangeTracker& changes, MessageTexts& texts,
+             ReadApplySteps steps);
     static const HandlerTable<Settings>& Handlers();
 
     void OdczytajButtonClick(TObject* sender);
     // Apply saves an undo journal of what it is about to write, writes, tells the shell and
     // reads again. A journal that cannot be written raises before anything is written. A
     // refused write raises and ends Apply there: what was written stays, the marks stay, and
-    // neither the icons, the notifications nor the final Read run.
+    // neither the icons, the notifications nor the final Read run. Marked settings that
+    // could not be written are named in one box after the final Read.
     void ZastosujButtonClick(TObject* sender);
     // Apply's registry writes and nothing else: the marked settings, the password and the
-    // changed icons, to the given store.
-    void WriteChanges(RegistryStore& store);
+    // changed icons, to the given store. Returns the marked settings it could not write.
+    std::vector<UnappliedSetting> WriteChanges(RegistryStore& store);
 
     void CheckBoxClick(TObject* sender);
     void UpperBoxClick(TObject* sender);
@@ -45,6 +49,7 @@ private:
     TForm& form_;
     TApplication& application_;
     ChangeTracker& changes_;
+    MessageTexts& texts_;
     ReadApplySteps steps_;
     std::vector<BoundRow> applyOrder_;
     std::vector<BoundRow> readOrder_;

@@ -57,19 +57,24 @@ void ReadClassIcon(TRegistry& registry, TCheckBox& box, const SettingRow& row) {
     registry.CloseKey();
 }
 
-void WriteClassIconIfChanged(TRegistry& registry, const TCheckBox& box, const SettingRow& row) {
+std::optional<Unapplied> WriteClassIconIfChanged(TRegistry& registry, const TCheckBox& box,
+                                                 const SettingRow& row) {
+    const bool marked = ChangeTracker::IsMarked(box);
     if (!OpenToWrite(registry, row.key))
-        return;
+        return marked ? std::optional(Unapplied::KeyUnavailable) : std::nullopt;
     std::optional<std::string> className;
-    if (ChangeTracker::IsMarked(box))
+    if (marked)
         className = StringValue(registry, row.value);
     registry.CloseKey();
+    if (!marked)
+        return std::nullopt;
     if (!className || className->empty())
-        return;
+        return Unapplied::NoFileClass;
     if (!OpenToWrite(registry, DefaultIconKey(*className)))
-        return;
+        return Unapplied::KeyUnavailable;
     registry.WriteString(DefaultValue, TextFor(box, row));
     registry.CloseKey();
+    return std::nullopt;
 }
 
 void ReadPairedIcons(TRegistry& registry, TCheckBox& box, const SettingRow& row) {
@@ -84,16 +89,20 @@ void ReadPairedIcons(TRegistry& registry, TCheckBox& box, const SettingRow& row)
     }
 }
 
-void WritePairedIconsIfChanged(TRegistry& registry, const TCheckBox& box, const SettingRow& row) {
+std::optional<Unapplied> WritePairedIconsIfChanged(TRegistry& registry, const TCheckBox& box,
+                                                   const SettingRow& row) {
     if (!ChangeTracker::IsMarked(box))
-        return;
+        return std::nullopt;
     const std::string& text = TextFor(box, row);
-    if (OpenToWrite(registry, row.key)) {
-        registry.WriteString(row.value, text);
+    bool bothWritten = true;
+    for (const auto& [key, value] :
+         {std::pair(&row.key, &row.value), std::pair(&row.secondKey, &row.secondValue)}) {
+        if (!OpenToWrite(registry, *key)) {
+            bothWritten = false;
+            continue;
+        }
+        registry.WriteString(*value, text);
         registry.CloseKey();
     }
-    if (OpenToWrite(registry, row.secondKey)) {
-        registry.WriteString(row.secondValue, text);
-        registry.CloseKey();
-    }
+    return bothWritten ? std::nullopt : std::optional(Unapplied::KeyUnavailable);
 }

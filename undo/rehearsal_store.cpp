@@ -108,6 +108,7 @@ private:
         if (node_->gone)
             return false;
         store_.record_.changedValues.emplace_back(place_, name);
+        store_.record_.changesAnything = true;
         auto found = FindNamed(node_->values, name);
         if (found == node_->values.end())
             node_->values.emplace_back(name, std::move(value));
@@ -179,6 +180,7 @@ std::unique_ptr<RegistryKey> RehearsalStore::OpenKeyIn(RootKey root, RegistryVie
         if (!create)
             return nullptr;
         MarkCreated(place);
+        record_.changesAnything = true;
     }
     return std::make_unique<RehearsalKey>(*this, NodeAt(place), std::move(place));
 }
@@ -189,6 +191,7 @@ bool RehearsalStore::DeleteKeyIn(RootKey root, RegistryView view, const std::str
         return false;
     bool existed = Exists(place);
     record_.deletedKeys.push_back(place);
+    record_.changesAnything |= existed;
     std::shared_ptr<Node> parent = NodeAt(place.Parent());
     std::shared_ptr<Node>& slot = [&]() -> std::shared_ptr<Node>& {
         auto found = FindNamed(parent->children, place.parts.back());

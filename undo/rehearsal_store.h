@@ -21,6 +21,9 @@ struct RehearsalRecord {
     std::vector<KeyPlace> createdKeys;
     std::vector<std::pair<KeyPlace, std::string>> changedValues;
     std::vector<KeyPlace> deletedKeys;
+    // Whether a key was really created or deleted, or a value set or deleted; opening a key
+    // that is there already with creation changes nothing.
+    bool changesAnything = false;
 };
 
 class RehearsalStore : public RegistryStore {

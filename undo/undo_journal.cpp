@@ -20,7 +20,11 @@ std::string UndoJournal::SaveBefore(const std::string& operation,
         RealKeys registry(registry_);
         RehearsalStore rehearsal(registry);
         writes(rehearsal);
-        content = RegFileContent(PriorState(rehearsal.Record(), registry));
+        const RehearsalRecord& record = rehearsal.Record();
+        // Writes that change nothing leave nothing to undo.
+        if (!record.changesAnything)
+            return {};
+        content = RegFileContent(PriorState(record, registry));
     }
     std::string home = folders_.LocalApplicationData();
     std::string folder = home.empty() ? home : home + "\\Sorvanto\\Undo";

@@ -31,7 +31,8 @@ public:
     explicit UndoJournal(const Platform& services);
 
     // `operation` ends the file's name, so it is a plain word ("Apply", "Remove").
-    // Returns the journal's full name. Raises, with nothing written to the registry, when the
+    // Returns the journal's full name; "" when the rehearsal recorded no change, which
+    // writes no journal. Raises, with nothing written to the registry, when the
     // journal cannot be written ("Cannot create file %s") or when the rehearsal itself
     // raises; the caller's operation must then not start.
     std::string SaveBefore(const std::string& operation,

@@ -4,5 +4,5 @@
 
 class Win32Processes final : public Processes {
 public:
-    void Start(const std::string& commandLine) override;
+    std::optional<std::string> Start(const std::string& commandLine) override;
 };

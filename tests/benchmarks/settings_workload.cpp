@@ -35,8 +35,8 @@ SettingsWorkload::SettingsWorkload(RegistryStore& registry, FileSystem& journals
     SeedShellValues(registry);
     application_ = std::make_unique<TApplication>(services_);
     form_ = application_->CreateForm<TForm1>(texts_);
-    settings_ =
-        std::make_unique<Settings>(*form_, *application_, form_->Changes(), ReadApplySteps());
+    settings_ = std::make_unique<Settings>(*form_, *application_, form_->Changes(), texts_,
+                                           ReadApplySteps());
     MarkEveryRow();
     Apply();
 }

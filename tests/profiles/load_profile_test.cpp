@@ -66,12 +66,14 @@ TEST_F(LoadProfileTest, LoadingABoxBackToWhatReadShowedUnmarksIt) {
     EXPECT_FALSE(ApplyEnabled());
 }
 
-// Each line is applied to a window read with BoxNoRun ticked and InternetEdit holding "x".
+// Each line is applied to a window read with BoxNoRun ticked and InternetEdit holding "x";
+// a file where no line names a setting control says so.
 TEST_F(LoadProfileTest, ValueRules) {
     struct {
         const char* line;
         bool ticked;
         const char* internet;
+        bool namesASetting = true;
     } const cases[] = {
         {"BoxNoRun=0", false, "x"},
         {"BoxNoRun=1", true, "x"},
@@ -81,29 +83,33 @@ TEST_F(LoadProfileTest, ValueRules) {
         {"BoxNoRun= 1", false, "x"},
         {"BoxNoRun=1 ", false, "x"},
         {"BoxNoRun=", false, "x"},
-        {"BoxNoRun =0", true, "x"},
+        {"BoxNoRun =0", true, "x", false},
         {"InternetEdit=a=b", true, "a=b"},
         {"InternetEdit=", true, ""},
         {"internetedit= x ", true, " x "},
         {"InternetEdit=x", true, "x"},
-        {"Internet=y", true, "x"},
-        {"InternetPanel=y", true, "x"},
-        {"=1", true, "x"},
+        {"Internet=y", true, "x", false},
+        {"InternetPanel=y", true, "x", false},
+        {"=1", true, "x", false},
         {"BoxNoRun=0\nBoxNoRun=1", true, "x"},
     };
     Put(HKCU, paths::PoliciesExplorer, "NoRun", Dword(1));
     Put(HKCR, "CLSID\\{3DC7A020-0ACD-11CF-A9BB-00AA004AE837}", "InfoTip", Sz("x"));
-    for (const auto& [line, ticked, internet] : cases) {
+    for (const auto& [line, ticked, internet, namesASetting] : cases) {
         SCOPED_TRACE(line);
         Read();
         ASSERT_TRUE(Box("BoxNoRun").Checked());
         ASSERT_EQ(Edit("InternetEdit").Text(), "x");
+        platform.messageBoxes.shown.clear();
         Load(std::string(line) + "\r\n");
         EXPECT_EQ(Box("BoxNoRun").Checked(), ticked);
         EXPECT_EQ(Marked("BoxNoRun"), !ticked);
         EXPECT_EQ(Edit("InternetEdit").Text(), internet);
         EXPECT_EQ(Marked("InternetEdit"), std::string(internet) != "x");
-        EXPECT_EQ(ErrorCount(), 0);
+        EXPECT_EQ(ErrorCount(), namesASetting ? 0 : 1);
+        if (!namesASetting) {
+            EXPECT_EQ(ErrorText(), "Plik " + ProfileName + " nie zawiera ustawień profilu.");
+        }
     }
 }
 

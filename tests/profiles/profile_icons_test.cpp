@@ -26,10 +26,12 @@ TEST_F(ProfileIconsTest, WhichLinesOpenTheIconSection) {
     for (const auto& [opener, opens] : cases) {
         SCOPED_TRACE(opener);
         Read();
+        platform.messageBoxes.shown.clear();
         LoadLines(IconSection(opener, 2, "C:\\i.ico,0"));
         EXPECT_EQ(SlotMarked(2), opens);
         EXPECT_EQ(Location(2) == "C:\\i.ico,0", opens);
-        EXPECT_EQ(ErrorCount(), 0);
+        // Nothing else in the file is a profile setting.
+        EXPECT_EQ(ErrorCount(), opens ? 0 : 1);
     }
 }
 

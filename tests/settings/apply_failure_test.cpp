@@ -46,17 +46,21 @@ TEST_F(ApplyFailureTest, TheMarksStayAndNeitherNotificationsNorReadFollow) {
     EXPECT_EQ(Edit("RegisteredOwnerEdit").Text(), "Jan");
 }
 
-// Once the key is gone it can be neither opened nor created: its rows are skipped without a
-// word, and the rest of Apply goes on.
-TEST_F(ApplyFailureTest, AKeyThatCannotBeCreatedSkipsItsRowsSilently) {
+// Once the key is gone it can be neither opened nor created: the rest of Apply goes on, and
+// its marked rows are named after the final Read.
+TEST_F(ApplyFailureTest, AKeyThatCannotBeCreatedIsNamedForEachOfItsMarkedRows) {
     platform.registry.DeleteKey(HKCU, Desktop);
     before = platform.registry.Snapshot();
     Apply();
-    EXPECT_TRUE(platform.messageBoxes.shown.empty());
     ExpectChangesSince(before, {ValueLine(HKCU, PoliciesExplorer, "NoRun", Dword(1)),
                                 ValueLine(HKLM, CurrentVersion, "RegisteredOwner", Sz("Jan"))});
     EXPECT_EQ(platform.shell.notifications.size(), 2u);
     EXPECT_EQ(Count(), 0);
+    const std::string why = " (nie udało się otworzyć ani utworzyć jego klucza w rejestrze)";
+    ASSERT_EQ(platform.messageBoxes.shown.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes.shown[0].text,
+              "Nie zastosowano: Wygładzaj krawędzie czcionek ekranowych" + why +
+                  "; Używaj dużych ikon" + why + ".");
 }
 
 using CloseApplyTest = SettingsTest;

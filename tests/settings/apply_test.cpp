@@ -26,6 +26,8 @@ struct ApplyCase {
     std::vector<Seed> seeds;
     std::vector<UserStep> steps;
     std::vector<std::string> changes;
+    // The box that names the marked setting Apply could not write.
+    std::string notApplied{};
 };
 
 void PrintTo(const ApplyCase& c, std::ostream* os) {
@@ -33,6 +35,14 @@ void PrintTo(const ApplyCase& c, std::ostream* os) {
 }
 
 const std::string Class = "Paint.Picture";
+const std::string LinkMissing =
+    "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (Windows nie utworzył jeszcze "
+    "wartości, którą to ustawienie zmienia; spróbuj ponownie, gdy ją utworzy).";
+const std::string LinkOfOtherForm =
+    "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (wartość, którą to ustawienie zmienia, "
+    "ma w tym Windows inną postać).";
+const std::string NoBitmapClass = "Nie zastosowano: Pokazuj miniaturki bitmap (w rejestrze nie ma "
+                                  "typu plików, którego ikonę to ustawienie zmienia).";
 
 const ApplyCase Cases[] = {
     {"ticking NoRun",
@@ -96,16 +106,22 @@ const ApplyCase Cases[] = {
      {{HKCU, Explorer, "link", Bin({0x1E, 0x11, 0x22, 0x33})}},
      {{"LinkBox", ""}},
      {ValueLine(HKCU, Explorer, "link", Bin({0x00, 0x11, 0x22, 0x33}))}},
-    {"link missing is not created", {}, {{"LinkBox", ""}}, {}},
+    {"link missing is not created", {}, {{"LinkBox", ""}}, {}, LinkMissing},
     {"link of 2 bytes is left alone",
      {{HKCU, Explorer, "link", Bin({0x1E, 0})}},
      {{"LinkBox", ""}},
-     {}},
+     {},
+     LinkOfOtherForm},
     {"link of 5 bytes is left alone",
      {{HKCU, Explorer, "link", Bin({0x1E, 0, 0, 0, 0})}},
      {{"LinkBox", ""}},
-     {}},
-    {"link as a string is left alone", {{HKCU, Explorer, "link", Sz("x")}}, {{"LinkBox", ""}}, {}},
+     {},
+     LinkOfOtherForm},
+    {"link as a string is left alone",
+     {{HKCU, Explorer, "link", Sz("x")}},
+     {{"LinkBox", ""}},
+     {},
+     LinkOfOtherForm},
     {"recycle bin attributes",
      {{HKCR, ShellFolder, "Attributes", Bin({0x40, 0xAA, 0xBB, 0xCC})}},
      {{"FlexibleBinBox", ""}},
@@ -119,8 +135,12 @@ const ApplyCase Cases[] = {
      {{HKCR, ".bmp", "", Sz(Class)}, {HKCR, Class + "\\DefaultIcon", "", Sz("%1")}},
      {{"BMPIconBox", ""}},
      {ValueLine(HKCR, Class + "\\DefaultIcon", "", Sz("PBRUSH.EXE,0"))}},
-    {"bitmap class unnamed", {}, {{"BMPIconBox", ""}}, {}},
-    {"bitmap class not a string", {{HKCR, ".bmp", "", Dword(1)}}, {{"BMPIconBox", ""}}, {}},
+    {"bitmap class unnamed", {}, {{"BMPIconBox", ""}}, {}, NoBitmapClass},
+    {"bitmap class not a string",
+     {{HKCR, ".bmp", "", Dword(1)}},
+     {{"BMPIconBox", ""}},
+     {},
+     NoBitmapClass},
     {"descriptive icons",
      {},
      {{"DescriptiveIconsBox", ""}},
@@ -170,7 +190,12 @@ TEST_P(ApplyOnlyMarkedTest, WritesExactlyTheMarkedRows) {
     ASSERT_TRUE(ApplyEnabled());
     Apply();
     ExpectChangesSince(before, c.changes);
-    EXPECT_TRUE(platform.messageBoxes.shown.empty());
+    if (c.notApplied.empty()) {
+        EXPECT_TRUE(platform.messageBoxes.shown.empty());
+    } else {
+        ASSERT_EQ(platform.messageBoxes.shown.size(), 1u);
+        EXPECT_EQ(platform.messageBoxes.shown[0].text, c.notApplied);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ApplyOnlyMarkedTest, ::testing::ValuesIn(Cases), TitleName());

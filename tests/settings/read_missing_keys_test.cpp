@@ -135,7 +135,8 @@ TEST_F(ReadMissingKeyTest, AnErrorDuringReadStillLetsChangesCount) {
     } broken;
     ReadApplySteps failingSteps;
     failingSteps.Join(StepTable<BrokenPart>{.readWithRegistry = &BrokenPart::Read}, broken);
-    Settings settings(*form, *app, form->Changes(), std::move(failingSteps));
+    MessageTexts texts;
+    Settings settings(*form, *app, form->Changes(), texts, std::move(failingSteps));
     EXPECT_THROW(settings.OdczytajButtonClick(nullptr), ERegistryException);
     EXPECT_FALSE(form->Changes().ReadInProgress());
     Click("BoxNoRun");

@@ -45,9 +45,14 @@ public:
 
 class RecordingProcesses : public Processes {
 public:
-    void Start(const std::string& commandLine) override { started.push_back(commandLine); }
+    std::optional<std::string> Start(const std::string& commandLine) override {
+        started.push_back(commandLine);
+        return failure;
+    }
 
     std::vector<std::string> started;
+    // The system's text every start fails with; none: every start succeeds.
+    std::optional<std::string> failure;
 };
 
 // An icon picture of the doubles, known by where it came from.

@@ -42,6 +42,15 @@ TEST_F(ApplyJournalTest, WritesItsJournalAndThenTheChanges) {
     EXPECT_EQ(form->Changes().ChangeCount(), 0);
 }
 
+TEST_F(ApplyJournalTest, AnApplyThatChangesNothingWritesNoJournal) {
+    PressApply();
+    ASSERT_EQ(Journals().size(), 1u);
+    // The keys are there now and nothing is marked: another Apply would change nothing.
+    PressApply();
+    EXPECT_EQ(Journals().size(), 1u);
+    EXPECT_EQ(platform.messageBoxes.shown.size(), 0u);
+}
+
 TEST_F(ApplyJournalTest, AJournalThatCannotBeWrittenStopsApplyBeforeItsFirstWrite) {
     RefuseJournals();
     PressApply();

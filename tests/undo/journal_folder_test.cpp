@@ -3,6 +3,7 @@
 // the newest 100 kept.
 #include "platform/exceptions.h"
 #include "platform/memory_registry_store.h"
+#include "platform/registry.h"
 #include "tests/support/fake_platform.h"
 #include "undo/journal_folder.h"
 #include "undo/undo_journal.h"
@@ -137,7 +138,10 @@ TEST(UndoJournal, IsKeptInTheFolderWindowsNamesWhateverItsScript) {
     FakePlatform platform;
     platform.folders.localApplicationData =
         "C:\\Users\\\u0414\u043c\u0438\u0442\u0440\u0438\u0439\\AppData\\Local";
-    std::string name = UndoJournal(platform.Services()).SaveBefore("Apply", [](RegistryStore&) {});
+    std::string name =
+        UndoJournal(platform.Services()).SaveBefore("Apply", [](RegistryStore& store) {
+            TRegistry(store).OpenKey("Software\\Sorvanto", true);
+        });
     EXPECT_EQ(name, platform.folders.localApplicationData +
                         "\\Sorvanto\\Undo\\2026-12-11 14-05-33 Apply.reg");
     EXPECT_TRUE(platform.files.Content(name).has_value());

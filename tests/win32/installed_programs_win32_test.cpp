@@ -370,4 +370,21 @@ TEST_F(InstalledProgramsWin32Test, UninstallStartsTheCommandAsStoredAndDoesNotWa
     DeleteFileW(log.c_str());
 }
 
+TEST_F(InstalledProgramsWin32Test, AnUninstallerThatDoesNotExistShowsTheSystemsReason) {
+    const std::wstring missing = BesideThisProgram(L"no_such_uninstaller.exe");
+    seeded.Put(User, L"SorvantoTest-Gone", L"Gone" + Marker, L"\"" + missing + L"\" /S");
+    Win32Processes processes;
+    fakes.Replace(processes);
+    OpenMainWindow();
+    Select(L"Gone");
+
+    Press("UninstallButton");
+
+    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+    const ShownBox& box = fakes.messageBoxes.shown[0];
+    EXPECT_FALSE(box.text.empty());
+    EXPECT_EQ(box.text.find_first_of("\r\n"), std::string::npos) << box.text;
+    EXPECT_EQ(box.flags & 0xF0u, 0x10u);
+}
+
 } // namespace

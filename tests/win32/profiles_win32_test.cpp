@@ -140,4 +140,23 @@ TEST_F(ProfilesWin32Test, ASavedProfileLoadsBackAsPendingChangesThatApplyWrites)
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
 }
 
+TEST_F(ProfilesWin32Test, AMultiLineInfoTipIsLeftOutAndTheProfileLoadsBackMarkingNothing) {
+    const std::wstring myComputer = L"CLSID\\{20D04FE0-3AEA-1069-A2D8-08002B30309D}";
+    restorer.NoteValue(HKEY_CLASSES_ROOT, myComputer, L"InfoTip");
+    RawSet(HKEY_CLASSES_ROOT, myComputer, L"InfoTip", Text(L"first\r\n[Ikony]"));
+    Press("OdczytajButton");
+    ASSERT_FALSE(IsWindowEnabled(Window("ZastosujButton")));
+
+    EXPECT_EQ(ChooseProfileWith("SaveProfileButton"), std::vector<std::string>());
+    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+    EXPECT_NE(fakes.messageBoxes.shown[0].text.find("'Mój Komputer'"), std::string::npos)
+        << fakes.messageBoxes.shown[0].text;
+
+    Press("OdczytajButton");
+    EXPECT_EQ(ChooseProfileWith("OpenProfileButton"), std::vector<std::string>());
+    EXPECT_FALSE(IsWindowEnabled(Window("ZastosujButton")));
+    EXPECT_EQ(form->Changes().ChangeCount(), 0);
+    EXPECT_EQ(fakes.messageBoxes.shown.size(), 1u);
+}
+
 } // namespace

@@ -141,6 +141,23 @@ TEST_F(SettingsWin32Test, ApplyWritesExactlyWhatTheUserChanged) {
     EXPECT_TRUE(fakes.messageBoxes.shown.empty());
 }
 
+TEST_F(SettingsWin32Test, ApplyNamesAShortcutSettingWhoseValueWindowsHasNotCreated) {
+    const std::wstring explorer = CurrentVersion + L"\\Explorer";
+    restorer.NoteValue(HKEY_CURRENT_USER, explorer, L"link");
+    RawDelete(HKEY_CURRENT_USER, explorer, L"link");
+    OpenMainWindow();
+
+    ClickBox("LinkBox");
+    Press("ZastosujButton");
+
+    EXPECT_EQ(RawGet(HKEY_CURRENT_USER, explorer, L"link"), std::nullopt);
+    EXPECT_FALSE(Checked("LinkBox"));
+    ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
+    EXPECT_TRUE(fakes.messageBoxes.shown[0].text.starts_with(
+        "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (Windows nie utworzył"))
+        << fakes.messageBoxes.shown[0].text;
+}
+
 TEST_F(SettingsWin32Test, ReadShowsBinaryStringAndDwordVariants) {
     const std::wstring desktop = L"Control Panel\\Desktop";
     const std::wstring metrics = desktop + L"\\WindowMetrics";

@@ -1,0 +1,28 @@
+#include "settings/setting_caption.h"
+
+#include "platform/control.h"
+
+namespace {
+
+// "&&" stands for one "&"; a single "&" only marks the next letter.
+std::string WithoutAccelerators(const std::string& caption) {
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+} // namespace
+
+std::string SettingCaption(const TControl& control) {
+    if (control.ClassNameIs("TCheckBox"))
+        return WithoutAccelerators(control.Caption());
+    if (const TWinControl* holder = control.Parent())
+        for (const TControl* sibling : holder->Controls())
+            if (sibling->ClassNameIs("TLabel") && !sibling->Caption().empty())
+                return WithoutAccelerators(sibling->Caption());
+    return control.Name();
+}
