@@ -13,16 +13,6 @@ void TakeNamed(const MessageTexts& texts, std::string_view key, std::string& tex
 
 } // namespace
 
-void AddBuiltInSupportTexts(MessageTexts& texts) {
-    const SupportTexts builtIn = BuiltInSupportTexts();
-    texts.AddBuiltIn("StatusNoEffect", builtIn.statusNoEffect);
-    texts.AddBuiltIn("StatusPartly", builtIn.statusPartly);
-    texts.AddBuiltIn("MachinePolicy", builtIn.machinePolicy);
-    texts.AddBuiltIn("MachineOn", builtIn.machineOn);
-    texts.AddBuiltIn("MachineOff", builtIn.machineOff);
-    texts.AddBuiltIn("SupportSummary", builtIn.supportSummary);
-}
-
 SupportTexts CurrentSupportTexts(const MessageTexts& texts) {
     SupportTexts current = BuiltInSupportTexts();
     TakeNamed(texts, "StatusNoEffect", current.statusNoEffect);

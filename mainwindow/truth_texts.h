@@ -8,8 +8,6 @@
 class MessageTexts;
 class SettingTruth;
 
-// Gives the texts the built-in support texts under their keys, for a language to replace.
-void AddBuiltInSupportTexts(MessageTexts& texts);
 SupportTexts CurrentSupportTexts(const MessageTexts& texts);
 // The control's note in the window's language; "" for a control without one.
 std::string CurrentNote(const MessageTexts& texts, const SettingTruth& truth,

@@ -3,6 +3,7 @@
 #include "i18n/language_file.h"
 #include "i18n/languages.h"
 #include "mainwindow/hint_lines.h"
+#include "mainwindow/language_support_texts.h"
 #include "mainwindow/setting_truth.h"
 #include "mainwindow/truth_marks.h"
 #include "mainwindow/truth_texts.h"
