@@ -50,15 +50,18 @@ void TruthView::LanguageChosen(TObject* sender) {
 void TruthView::MakeRoomForHints() {
     const std::string shown = hintLabel_.Caption();
     int needed = restingLabelHeight_;
+    // A label fitting its caption narrows to the widest line: each hint is measured at the
+    // panel's width.
+    const int width = hintLabel_.Width();
     hintLabel_.SetAutoSize(true);
     for (const std::string& hint : EverySettingHint(form_, truth_, texts_)) {
         hintLabel_.SetCaption(hint);
         needed = std::max(needed, hintLabel_.Height());
-        hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), hintLabel_.Width(),
-                             restingLabelHeight_);
+        hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, restingLabelHeight_);
     }
     hintLabel_.SetAutoSize(false);
     hintLabel_.SetCaption(shown);
+    hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, hintLabel_.Height());
     int growth = needed - restingLabelHeight_;
     int panelGrowth = restingPanelHeight_ + growth - hintPanel_.Height();
     if (panelGrowth == 0)

@@ -35,6 +35,9 @@ protected:
         return r;
     }
 
+    // The hint panel is 59 high unless the longest hint needs more room.
+    int HintPanelGrowth() const { return FindAs<TControl>(*form, "Panel2").Height() - 59; }
+
     FakePlatform fakes;
     Win32WindowSystem windows{GetModuleHandleW(nullptr)};
     TApplication app{fakes.Replace(windows).Services()};
@@ -42,11 +45,11 @@ protected:
     TForm1* form = nullptr;
 };
 
-TEST_F(MainWindowWin32Test, TheClientAreaIs612By393) {
+TEST_F(MainWindowWin32Test, TheClientAreaIs612By393AndWhatTheHintPanelGrows) {
     RECT client;
     GetClientRect(WindowOf(*form), &client);
     EXPECT_EQ(client.right - client.left, 612);
-    EXPECT_EQ(client.bottom - client.top, 393);
+    EXPECT_EQ(client.bottom - client.top, 393 + HintPanelGrowth());
 }
 
 TEST_F(MainWindowWin32Test, TenTabsOpenOnTheAboutTab) {
@@ -76,7 +79,7 @@ TEST_F(MainWindowWin32Test, TheBottomRowStandsWhereTheWindowPutsIt) {
     for (const auto& [name, left, top] : row) {
         RECT r = PlaceOf(name);
         EXPECT_EQ(r.left, left) << name;
-        EXPECT_EQ(r.top, top) << name;
+        EXPECT_EQ(r.top, top + HintPanelGrowth()) << name;
     }
     RECT close = PlaceOf("CloseButton");
     EXPECT_EQ(close.right - close.left, 80);

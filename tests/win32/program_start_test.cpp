@@ -82,7 +82,9 @@ TEST_F(ProgramStart, ShowsTheMainWindowOnTheAboutTabAndEndsWithZero) {
     RECT client;
     GetClientRect(main, &client);
     EXPECT_EQ(client.right, 612);
-    EXPECT_EQ(client.bottom, 393);
+    // Taller only by what the hint panel grows to hold the longest hint in its font.
+    EXPECT_GE(client.bottom, 393);
+    EXPECT_LE(client.bottom, 393 + 3 * 16);
     HWND tabs = FindWindowExW(main, nullptr, WC_TABCONTROLW, nullptr);
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 10);
