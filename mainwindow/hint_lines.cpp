@@ -1,7 +1,8 @@
 #include "mainwindow/hint_lines.h"
 
+#include "i18n/message_texts.h"
+#include "mainwindow/language_support_texts.h"
 #include "mainwindow/setting_truth.h"
-#include "mainwindow/truth_texts.h"
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/form.h"
@@ -27,10 +28,10 @@ std::string HintOf(const TControl& control) {
 std::string SettingHint(const TControl* underPointer, const std::string& hint,
                         const SettingTruth& truth, const MessageTexts& texts) {
     const std::size_t ownLines = hint.empty() ? 0 : 1;
-    SupportTexts current = CurrentSupportTexts(texts);
+    SupportTexts current = LanguageSupportTexts(texts);
     for (const TControl* c = underPointer; c; c = c->Parent()) {
         std::vector<std::string> lines =
-            truth.HintLines(c->Name(), hint, CurrentNote(texts, truth, c->Name()), current);
+            truth.HintLines(c->Name(), hint, texts.Note(c->Name()), current);
         if (lines.size() > ownLines)
             return Joined(lines);
     }

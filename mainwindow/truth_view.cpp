@@ -6,7 +6,6 @@
 #include "mainwindow/language_support_texts.h"
 #include "mainwindow/setting_truth.h"
 #include "mainwindow/truth_marks.h"
-#include "mainwindow/truth_texts.h"
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -18,9 +17,7 @@ TruthView::TruthView(TForm& form, const SettingTruth& truth, MessageTexts& texts
     : form_(form), truth_(truth), texts_(texts), languages_(languages),
       summary_(FindAs<TLabel>(form, ComposedLabelName)), hintPanel_(FindAs<TPanel>(form, "Panel2")),
       hintLabel_(FindAs<TLabel>(form, "LabelHint")), restingPanelHeight_(hintPanel_.Height()),
-      restingLabelHeight_(hintLabel_.Height()) {
-    AddBuiltInSupportTexts(texts);
-}
+      restingLabelHeight_(hintLabel_.Height()) {}
 
 const HandlerTable<TruthView>& TruthView::Handlers() {
     static const HandlerTable<TruthView> table{
@@ -36,7 +33,7 @@ const StepTable<TruthView>& TruthView::Steps() {
 void TruthView::Show(TObject* /*sender*/) {
     MarkSettingTruth(form_, truth_);
     summary_.SetCaption(
-        SupportSummary(truth_.Counts(), truth_.Release(), CurrentSupportTexts(texts_)));
+        SupportSummary(truth_.Counts(), truth_.Release(), LanguageSupportTexts(texts_)));
     MakeRoomForHints();
 }
 
