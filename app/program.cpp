@@ -3,6 +3,7 @@
 #include "app/password/password_form.h"
 #include "app/password/stored_password.h"
 #include "mainwindow/form1.h"
+#include "verbs/verbs.h"
 
 Program::Program(const Platform& platform) : application_(platform) {}
 
@@ -23,6 +24,8 @@ int Program::Run() {
     return 0;
 }
 
-int RunProgram(const Platform& platform) {
+int RunProgram(const Platform& platform, const std::vector<std::string>& arguments) {
+    if (std::optional<int> exitCode = RunVerb(platform, arguments, VerbFront::Window))
+        return *exitCode;
     return Program(platform).Run();
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The program from start to end: the access check, the main window, the password window
-// when a password is stored, and the event loop. The command line is not looked at.
+// when a password is stored, and the event loop; or, when the command line names a verb, the
+// verb alone.
 #include "i18n/message_texts.h"
 #include "platform/application.h"
+
+#include <string>
+#include <vector>
 
 class TForm1;
 class TPasswordForm;
@@ -28,4 +32,5 @@ private:
     TPasswordForm* passwordForm_ = nullptr;
 };
 
-int RunProgram(const Platform& platform);
+// The verb the arguments name, or else the window (the arguments then ignored).
+int RunProgram(const Platform& platform, const std::vector<std::string>& arguments);

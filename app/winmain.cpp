@@ -6,5 +6,5 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     Win32Platform platform(instance);
-    return RunProgram(platform.Services());
+    return RunProgram(platform.Services(), {});
 }

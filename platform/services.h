@@ -143,6 +143,16 @@ public:
     virtual WindowsRelease Release() = 0;
 };
 
+// Standard output and standard error of a program run from a command line. A line goes to
+// the console when the handle is one, else as UTF-8; nothing is written where there is no
+// handle to write to.
+class Console {
+public:
+    virtual ~Console() = default;
+    virtual void Out(const std::string& line) = 0;
+    virtual void Error(const std::string& line) = 0;
+};
+
 struct Platform {
     RegistryStore& registry;
     MessageBoxes& messageBoxes;
@@ -155,5 +165,6 @@ struct Platform {
     Folders& folders;
     Clock& clock;
     WindowsVersion& windowsVersion;
+    Console& console;
     std::string exeName;
 };

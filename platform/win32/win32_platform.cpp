@@ -7,8 +7,9 @@ Win32Platform::Win32Platform(HINSTANCE instance)
       exeName_(ModuleFileName(instance)) {}
 
 Platform Win32Platform::Services() {
-    return Platform{registry_,  messageBoxes_, files_,   shell_, icons_,          windows_,
-                    processes_, fileDialogs_,  folders_, clock_, windowsVersion_, exeName_};
+    return Platform{registry_,       messageBoxes_, files_,       shell_,   icons_,
+                    windows_,        processes_,    fileDialogs_, folders_, clock_,
+                    windowsVersion_, console_,      exeName_};
 }
 
 std::string ModuleFileName(HINSTANCE instance) {

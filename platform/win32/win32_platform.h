@@ -3,6 +3,7 @@
 // portable program. It must outlive the application and its forms.
 #include "platform/services.h"
 #include "platform/win32/clock.h"
+#include "platform/win32/console.h"
 #include "platform/win32/file_dialogs.h"
 #include "platform/win32/file_system.h"
 #include "platform/win32/folders.h"
@@ -38,6 +39,7 @@ private:
     Win32Folders folders_;
     Win32Clock clock_;
     Win32WindowsVersion windowsVersion_;
+    Win32Console console_;
     std::string exeName_;
 };
 

@@ -77,7 +77,8 @@ void HeadlessWindows::Run(TApplication& application) {
 Platform FakePlatform::Services() {
     return Platform{*registryInUse_, *messageBoxesInUse_, *filesInUse_,          *shellInUse_,
                     *iconsInUse_,    *windowsInUse_,      *processesInUse_,      *fileDialogsInUse_,
-                    *foldersInUse_,  *clockInUse_,        *windowsVersionInUse_, exeName};
+                    *foldersInUse_,  *clockInUse_,        *windowsVersionInUse_, *consoleInUse_,
+                    exeName};
 }
 
 FakePlatform& FakePlatform::Replace(RegistryStore& store) {
@@ -132,5 +133,10 @@ FakePlatform& FakePlatform::Replace(FileDialogs& replacement) {
 
 FakePlatform& FakePlatform::Replace(WindowsVersion& replacement) {
     windowsVersionInUse_ = &replacement;
+    return *this;
+}
+
+FakePlatform& FakePlatform::Replace(Console& replacement) {
+    consoleInUse_ = &replacement;
     return *this;
 }

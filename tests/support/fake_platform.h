@@ -124,6 +124,16 @@ public:
     WindowsRelease release = WindowsRelease::Windows10;
 };
 
+// Standard output and error, line by line.
+class RecordingConsole : public Console {
+public:
+    void Out(const std::string& line) override { out.push_back(line); }
+    void Error(const std::string& line) override { errors.push_back(line); }
+
+    std::vector<std::string> out;
+    std::vector<std::string> errors;
+};
+
 // The one place a test's services are put together: every service is its double below
 // unless the test has put another in its place.
 class FakePlatform {
@@ -142,6 +152,7 @@ public:
     FakePlatform& Replace(Clock& replacement);
     FakePlatform& Replace(FileDialogs& replacement);
     FakePlatform& Replace(WindowsVersion& replacement);
+    FakePlatform& Replace(Console& replacement);
 
     MemoryRegistryStore registry;
     ScriptedMessageBoxes messageBoxes;
@@ -154,6 +165,7 @@ public:
     FixedClock clock;
     ScriptedFileDialogs fileDialogs;
     FixedWindowsVersion windowsVersion;
+    RecordingConsole console;
     std::string exeName = "C:\\Program Files\\Sorvanto\\sorvanto.exe";
 
 private:
@@ -168,4 +180,5 @@ private:
     Clock* clockInUse_ = &clock;
     FileDialogs* fileDialogsInUse_ = &fileDialogs;
     WindowsVersion* windowsVersionInUse_ = &windowsVersion;
+    Console* consoleInUse_ = &console;
 };
