@@ -43,6 +43,8 @@ void IndexFile::RecordLanguage(const std::string& name) {
 }
 
 void IndexFile::Save(FileSystem& files) {
+    if (!saving_)
+        return;
     std::string text = IniStrings.Text();
     if (text == savedText_)
         return;

@@ -26,7 +26,10 @@ public:
     void RecordLanguage(const std::string& name);
     // Writes the lines to IniFileName, replacing the file, when they differ from what the
     // file holds; raises "Cannot create file %s" when the file cannot be written.
+    // Nothing is written while saving is off: a run of the program that must leave the
+    // user's choice unrecorded (a verb from the command line) turns it off for good.
     void Save(FileSystem& files);
+    void TurnSavingOff() { saving_ = false; }
 
     TStringList IniStrings;
     std::string IniFileName;
@@ -34,4 +37,5 @@ public:
 private:
     // The text of the file as loaded or last written; a missing file holds none.
     std::string savedText_;
+    bool saving_ = true;
 };

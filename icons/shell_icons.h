@@ -46,6 +46,8 @@ public:
     void IconStep(TObject* sender);
     // Writes every marked slot to its places in `store`; the marks stay.
     void WriteIcons(RegistryStore& store);
+    // The same for one slot: nothing unless it is marked.
+    void WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
 
     void DisplayDialogButtonClick(TObject* sender);
     void DefaultButtonClick(TObject* sender);
@@ -68,7 +70,6 @@ private:
     struct SlotLoad;
     void ReadSlotIcon(TRegistry& registry, const IconSlot& slot, std::vector<SlotLoad>& loads);
     void LoadSlots(const std::vector<SlotLoad>& loads);
-    void WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
 
     TForm& form_;
     ChangeTracker& changes_;

@@ -7,6 +7,7 @@
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/setting_truth.h"
 #include "mainwindow/truth_view.h"
+#include "mainwindow/verb_texts.h"
 #include "platform/application.h"
 #include "platform/handler_table.h"
 #include "platform/layout_reader.h"
@@ -18,7 +19,8 @@
 #include "settings/machine_policies.h"
 #include "settings/settings.h"
 
-TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(application), texts_(texts) {
+TForm1::TForm1(TApplication& application, MessageTexts& texts, Form1Use use)
+    : TForm(application), texts_(texts) {
     // Before the first Read, whose language step may replace them.
     AddBuiltInSupportTexts(texts_);
     LoadLayout(*this, "form1.layout", EmbeddedLayout, Form1Handlers());
@@ -32,8 +34,12 @@ TForm1::TForm1(TApplication& application, MessageTexts& texts) : TForm(applicati
     programs_ = std::make_unique<InstalledPrograms>(*this, application, texts_);
     profiles_ = std::make_unique<Profiles>(*this, *settings_, *icons_, *changes_, texts_);
     languages_ = std::make_unique<Languages>(*this, application, texts_);
+    if (use == Form1Use::Verb)
+        languages_->Index().TurnSavingOff();
     truthView_ = std::make_unique<TruthView>(*this, *truth_, texts_, *languages_);
     layout_ = std::make_unique<MainWindowLayout>(*this);
+    // Last, so that a language file carries them after every text of the window's parts.
+    AddVerbTexts(texts_);
     application.Services().windows.CreateViews(*this);
     DoCreate();
 }

@@ -21,9 +21,13 @@ class SettingTruth;
 class ShellIcons;
 class TruthView;
 
+// Who the window is made for: the user, or a verb from the command line, which reads and
+// applies settings on it without ever showing it and leaves the recorded language unrecorded.
+enum class Form1Use { Window, Verb };
+
 class TForm1 : public TForm {
 public:
-    TForm1(TApplication& application, MessageTexts& texts);
+    TForm1(TApplication& application, MessageTexts& texts, Form1Use use = Form1Use::Window);
     ~TForm1() override;
     std::string_view ClassName() const override { return "TForm1"; }
 

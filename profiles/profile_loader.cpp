@@ -13,16 +13,12 @@
 #include "settings/change_tracker.h"
 #include "settings/settings.h"
 
-namespace {
-
 // Any line of one character, the name of the icons' tab and one more character opens the
 // icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
 bool OpensIconSection(const std::string& line) {
     return CodePointCount(line) >= 2 &&
            WithoutLastCodePoints(WithoutFirstCodePoints(line, 1), 1) == IconTabName;
 }
-
-} // namespace
 
 bool Profiles::ApplyProfile(const TStringList& lines) {
     bool anySetting = false;
@@ -39,23 +35,26 @@ bool Profiles::ApplyProfile(const TStringList& lines) {
     return anySetting;
 }
 
-bool Profiles::ApplyValue(const std::string& name, const std::string& value) {
+bool Profiles::IsSettingControl(const std::string& name) const {
     // The whole window, whatever section the line stands in.
     TComponent* component = form_.FindComponent(name);
-    if (!component)
+    return component && (component->ClassNameIs("TCheckBox") || component->ClassNameIs("TEdit"));
+}
+
+bool Profiles::ApplyValue(const std::string& name, const std::string& value) {
+    if (!IsSettingControl(name))
         return false;
+    TComponent* component = form_.FindComponent(name);
     if (component->ClassNameIs("TCheckBox")) {
         // Only a change of state runs the box's click handler, which toggles its mark.
         static_cast<TCheckBox*>(component)->SetChecked(value == "1");
-    } else if (component->ClassNameIs("TEdit")) {
+    } else {
         auto* edit = static_cast<TEdit*>(component);
         if (edit->Text() == value)
             return true;
         edit->SetText(value);
         edit->SetModified(true);
         settings_.EditChange(edit);
-    } else {
-        return false;
     }
     return true;
 }

@@ -60,11 +60,20 @@ void Profiles::SaveProfileButtonClick(TObject* /*sender*/) {
 
 void Profiles::OpenProfileButtonClick(TObject* /*sender*/) {
     std::string file = OpenProfileDialog(form_, texts_);
-    FileSystem& files = form_.Application().Services().files;
-    if (file.empty() || !files.FileExists(file))
+    if (file.empty() || !form_.Application().Services().files.FileExists(file))
         return;
+    if (!LoadProfileFile(file))
+        form_.Application().MessageBox(FillIn(texts_.Named("ProfileEmpty"), {{"file", file}}),
+                                       texts_[MsgWarning], mb::Ok | mb::IconExclamation);
+}
+
+bool Profiles::LoadProfileFile(const std::string& file,
+                               const std::function<void(TStringList&)>& prepare) {
     TStringList lines;
-    std::optional<int> badLine = lines.LoadFromFile(files, file, InvalidBytes::EndBeforeTheirLine);
+    std::optional<int> badLine = lines.LoadFromFile(form_.Application().Services().files, file,
+                                                    InvalidBytes::EndBeforeTheirLine);
+    if (prepare)
+        prepare(lines);
     bool anySetting = true;
     try {
         anySetting = ApplyProfile(lines);
@@ -75,7 +84,5 @@ void Profiles::OpenProfileButtonClick(TObject* /*sender*/) {
     }
     if (badLine)
         throw EReadError("Invalid text at line " + std::to_string(*badLine) + " of file " + file);
-    if (!anySetting)
-        form_.Application().MessageBox(FillIn(texts_.Named("ProfileEmpty"), {{"file", file}}),
-                                       texts_[MsgWarning], mb::Ok | mb::IconExclamation);
+    return anySetting;
 }

@@ -4,6 +4,7 @@
 // hand would.
 #include "platform/handler_table.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ class TTabSheet;
 
 // The tab of the icon slots, whose name also opens their section of a profile.
 inline constexpr const char* IconTabName = "Ikony";
+
+// Whether a line of a profile opens the icon section, whose lines follow it, one per slot.
+bool OpensIconSection(const std::string& line);
 
 class Profiles {
 public:
@@ -43,6 +47,15 @@ public:
     // stops the load at that line, keeping what came before. Returns whether any line named
     // a setting control or opened the icon section.
     bool ApplyProfile(const TStringList& lines);
+    // Reads a profile file and applies it as "Open profile" does: the lines are read up to a
+    // line whose bytes are no valid text, `prepare` may change them, and they are applied;
+    // such a line then raises "Invalid text at line %d of file %s", the lines before it
+    // applied. A file that cannot be read raises "Cannot open file %s". Returns whether any
+    // line named a setting control or opened the icon section.
+    bool LoadProfileFile(const std::string& file,
+                         const std::function<void(TStringList&)>& prepare = {});
+    // Whether a "name=value" line with this name sets a control: a check box or an edit.
+    bool IsSettingControl(const std::string& name) const;
 
 private:
     // Whether `name` is a setting control.

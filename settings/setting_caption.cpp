@@ -2,9 +2,6 @@
 
 #include "platform/control.h"
 
-namespace {
-
-// "&&" stands for one "&"; a single "&" only marks the next letter.
 std::string WithoutAccelerators(const std::string& caption) {
     std::string plain;
     for (std::size_t i = 0; i < caption.size(); ++i) {
@@ -14,8 +11,6 @@ std::string WithoutAccelerators(const std::string& caption) {
     }
     return plain;
 }
-
-} // namespace
 
 std::string SettingCaption(const TControl& control) {
     if (control.ClassNameIs("TCheckBox"))

@@ -4,6 +4,10 @@
 
 class TControl;
 
+// A caption as the user reads it: "&&" stands for one "&", a single "&" only marks the next
+// letter.
+std::string WithoutAccelerators(const std::string& caption);
+
 // A check box's caption without its "&" marks; an edit's label, the first label sharing its
 // panel; else the control's name.
 std::string SettingCaption(const TControl& control);

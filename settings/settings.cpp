@@ -2,6 +2,7 @@
 
 #include "i18n/message_texts.h"
 #include "platform/application.h"
+#include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/page_control.h"
@@ -91,6 +92,18 @@ std::vector<UnappliedSetting> Settings::WriteChanges(RegistryStore& store) {
     }
     steps_.ApplyToStore(store);
     return unapplied;
+}
+
+std::optional<Unapplied> Settings::WriteChange(const TControl& control, RegistryStore& store) {
+    for (const BoundRow& b : applyOrder_) {
+        if (b.box != &control && b.edit != &control)
+            continue;
+        TRegistry registry(store);
+        std::vector<UnappliedSetting> unapplied = ApplyCatalogue(registry, {b});
+        if (!unapplied.empty())
+            return unapplied.front().why;
+    }
+    return std::nullopt;
 }
 
 void Settings::ClearChangeMarks() {

@@ -8,12 +8,14 @@
 #include "settings/read_apply_steps.h"
 #include "settings/unapplied.h"
 
+#include <optional>
 #include <vector>
 
 class ChangeTracker;
 class MessageTexts;
 class RegistryStore;
 class TApplication;
+class TControl;
 class TEdit;
 class TForm;
 class TObject;
@@ -36,6 +38,10 @@ public:
     // Apply's registry writes and nothing else: the marked settings, the password and the
     // changed icons, to the given store. Returns the marked settings it could not write.
     std::vector<UnappliedSetting> WriteChanges(RegistryStore& store);
+    // The share of WriteChanges of one setting control alone, with its key created when
+    // missing as Apply's visit creates it: nothing unless the control is marked. Says why
+    // the setting could not be written; nothing for a control of no setting.
+    std::optional<Unapplied> WriteChange(const TControl& control, RegistryStore& store);
 
     void CheckBoxClick(TObject* sender);
     void UpperBoxClick(TObject* sender);
