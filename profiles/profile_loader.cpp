@@ -13,16 +13,10 @@
 #include "settings/change_tracker.h"
 #include "settings/settings.h"
 
-namespace {
-
-// Any line of one character, the name of the icons' tab and one more character opens the
-// icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
 bool OpensIconSection(const std::string& line) {
     return CodePointCount(line) >= 2 &&
            WithoutLastCodePoints(WithoutFirstCodePoints(line, 1), 1) == IconTabName;
 }
-
-} // namespace
 
 bool Profiles::ApplyProfile(const TStringList& lines) {
     bool anySetting = false;

@@ -17,6 +17,9 @@ class TTabSheet;
 
 // The tab of the icon slots, whose name also opens their section of a profile.
 inline constexpr const char* IconTabName = "Ikony";
+// Any line of one character, the name of the icons' tab and one more character opens the
+// icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
+bool OpensIconSection(const std::string& line);
 
 class Profiles {
 public:
