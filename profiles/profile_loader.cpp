@@ -13,8 +13,6 @@
 #include "settings/change_tracker.h"
 #include "settings/settings.h"
 
-// Any line of one character, the name of the icons' tab and one more character opens the
-// icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
 bool OpensIconSection(const std::string& line) {
     return CodePointCount(line) >= 2 &&
            WithoutLastCodePoints(WithoutFirstCodePoints(line, 1), 1) == IconTabName;

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/page_control.h"
 #include "platform/string_list.h"
+#include "profiles/profile_export_texts.h"
 #include "settings/support_texts.h"
 
 namespace {
@@ -34,6 +35,7 @@ Profiles::Profiles(TForm& form, Settings& settings, ShellIcons& icons, ChangeTra
                       "Tych ustawień nie zapisano w profilu, bo ich tekst ma kilka wierszy, "
                       "a profil przechowuje tylko jeden: {settings}.");
     texts_.AddBuiltIn("ProfileEmpty", "Plik {file} nie zawiera ustawień profilu.");
+    AddProfileExportTexts(texts_);
 }
 
 const HandlerTable<Profiles>& Profiles::Handlers() {

@@ -18,8 +18,8 @@ class TTabSheet;
 
 // The tab of the icon slots, whose name also opens their section of a profile.
 inline constexpr const char* IconTabName = "Ikony";
-
-// Whether a line of a profile opens the icon section, whose lines follow it, one per slot.
+// Any line of one character, the name of the icons' tab and one more character opens the
+// icon section: "[Ikony]" as the writer puts it, but also "(Ikony)".
 bool OpensIconSection(const std::string& line);
 
 class Profiles {
