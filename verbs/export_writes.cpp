@@ -139,7 +139,7 @@ ProfileWrites WritesOfProfile(const Platform& platform, const TStringList& profi
     MessageTexts texts;
     TApplication application(services);
     application.SetTitle("Sorvanto");
-    TForm1& form = *application.CreateForm<TForm1>(texts);
+    TForm1& form = *application.CreateForm<TForm1>(texts, Form1Use::Verb);
     form.ProfilesPart().ApplyProfile(profile);
 
     ProfileWrites result;
