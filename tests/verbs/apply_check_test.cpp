@@ -83,6 +83,21 @@ TEST_F(ApplyCheckTest, PasswordAndUnknownLinesAreListedAndSkipped) {
     EXPECT_FALSE(ReadStoredPassword(platform.registry));
 }
 
+// A setting whose value Windows has not created yet cannot be written: Apply would pass it
+// over, so it is no difference, and the reason is told on standard error.
+TEST_F(ApplyCheckTest, ASettingApplyWouldPassOverIsNoDifference) {
+    WriteProfile({"LinkBox=1"});
+    RegistrySnapshot before = platform.registry.Snapshot();
+    EXPECT_EQ(Run({"/check", ProfileName}), 0);
+    EXPECT_EQ(Out(), (std::vector<std::string>{"The machine matches the profile."}));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_TRUE(Errors()[0].starts_with("Not applied: ")) << Errors()[0];
+    EXPECT_EQ(Run({"/apply", ProfileName}), 0);
+    EXPECT_EQ(Out(), (std::vector<std::string>{"Nothing to change."}));
+    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(platform.registry.Snapshot(), before);
+}
+
 // A profile that stops at a bad line, and files that cannot be read: nothing is written.
 TEST_F(ApplyCheckTest, AProfileThatCannotBeLoadedWholeChangesNothing) {
     struct Case {
@@ -98,7 +113,11 @@ TEST_F(ApplyCheckTest, AProfileThatCannotBeLoadedWholeChangesNothing) {
          },
          "List index out of bounds (3)"},
         {"invalid bytes",
-         [&] { platform.files.AddFile(ProfileName, "\xEF\xBB\xBF" "BoxNoRun=1\r\n\xFF\r\n"); }, ""},
+         [&] {
+             platform.files.AddFile(ProfileName, "\xEF\xBB\xBF"
+                                                 "BoxNoRun=1\r\n\xFF\r\n");
+         },
+         invalidText},
         {"missing", [&] { platform.files.RemoveFile(ProfileName); },
          "Cannot open file " + ProfileName},
         {"unreadable", [&] { platform.files.MakeUnreadable(ProfileName); },
@@ -114,9 +133,7 @@ TEST_F(ApplyCheckTest, AProfileThatCannotBeLoadedWholeChangesNothing) {
         EXPECT_TRUE(Journals().empty());
         EXPECT_TRUE(Out().empty());
         ASSERT_FALSE(Errors().empty());
-        if (!c.error.empty()) {
-            EXPECT_EQ(Errors().back(), c.error);
-        }
+        EXPECT_EQ(Errors().back(), c.error);
     }
 }
 
