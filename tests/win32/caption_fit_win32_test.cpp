@@ -153,19 +153,45 @@ public:
     FontCache fonts{dpi};
 };
 
-class EveryLanguage : public testing::TestWithParam<std::wstring> {
+// A test in a language at a DPI: true when the screen is at another DPI and the test has run
+// in a process of its own that sees it at that one.
+bool RanAtOtherScreenDpi(int dpi) {
+    if (ScreenDpi() == dpi)
+        return false;
+    if (StartedForScreenDpi()) {
+        ADD_FAILURE() << "started for " << dpi << " DPI, the screen has " << ScreenDpi();
+    } else {
+        EXPECT_EQ(RunCurrentTestAtScreenDpi(dpi), 0ul)
+            << "the run at " << dpi << " DPI failed; its output is above";
+    }
+    return true;
+}
+
+using LanguageAtDpi = std::tuple<std::wstring, int>;
+
+std::string LanguageTestName(const testing::TestParamInfo<LanguageAtDpi>& info) {
+    const auto& [language, dpi] = info.param;
+    return NameOfLanguage(language) + "At" + std::to_string(dpi) + "Dpi";
+}
+
+auto AtBothDpis(const std::vector<std::wstring>& languages) {
+    return testing::Combine(testing::ValuesIn(languages), testing::Values(96, 144));
+}
+
+// The window on Windows 10, made only where the test runs at the screen's DPI.
+class EveryLanguage : public testing::TestWithParam<LanguageAtDpi> {
 protected:
     void SetUp() override {
-        window = std::make_unique<LanguageWindow>(GetParam(), WindowsRelease::Windows10);
+        const auto& [language, dpi] = GetParam();
+        if (!RanAtOtherScreenDpi(dpi))
+            window = std::make_unique<LanguageWindow>(language, WindowsRelease::Windows10);
     }
     std::unique_ptr<LanguageWindow> window;
 };
 
-std::string LanguageTestName(const testing::TestParamInfo<std::wstring>& info) {
-    return NameOfLanguage(info.param);
-}
-
 TEST_P(EveryLanguage, EveryCaptionFitsItsControl) {
+    if (!window)
+        return;
     LanguageWindow& w = *window;
     // A page's controls get their windows when it first shows.
     auto& pages = w.Get<TPageControl>("PageControl1");
@@ -208,6 +234,8 @@ TEST_P(EveryLanguage, EveryCaptionFitsItsControl) {
 
 // The list draws "N. " and the item's text 36 pixels into each column of 200.
 TEST_P(EveryLanguage, EveryIconListTextFitsItsColumn) {
+    if (!window)
+        return;
     LanguageWindow& w = *window;
     auto& list = w.Get<TListBox>("IconsListBox");
     ASSERT_GT(list.Count(), 0);
@@ -219,14 +247,15 @@ TEST_P(EveryLanguage, EveryIconListTextFitsItsColumn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage, testing::ValuesIn(ShippedLanguages()),
-                         LanguageTestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLanguage, AtBothDpis(ShippedLanguages()), LanguageTestName);
 
 // The layouts are made for the Polish captions.
 using EveryTranslation = EveryLanguage;
 
 // More rows of tabs would take their height from every page.
 TEST_P(EveryTranslation, TakesNoMoreRowsOfTabsThanThePolish) {
+    if (!window)
+        return;
     LanguageWindow& w = *window;
     HWND tabs = WindowOf(w.Get<TPageControl>("PageControl1"));
     LRESULT translatedRows = SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0);
@@ -236,7 +265,7 @@ TEST_P(EveryTranslation, TakesNoMoreRowsOfTabsThanThePolish) {
     EXPECT_LE(translatedRows, SendMessageW(tabs, TCM_GETROWCOUNT, 0, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryTranslation, testing::ValuesIn(TranslatedLanguages()),
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryTranslation, AtBothDpis(TranslatedLanguages()),
                          LanguageTestName);
 
 // What HKEY_LOCAL_MACHINE holds for every setting that has a machine policy; the hint names
@@ -295,20 +324,15 @@ void ExpectEveryHintFits(LanguageWindow& w) {
     EXPECT_LE(panel.bottom, w.PlaceOf(w.Get<TControl>("CloseButton")).top);
 }
 
-class HintPanel : public testing::TestWithParam<std::tuple<std::wstring, int>> {};
+class HintPanel : public testing::TestWithParam<LanguageAtDpi> {};
 
 // Grown for the longest hint, the panel takes its lines from the window's height, not from
 // the tabs. Windows 10 shows most notes; the other releases name themselves and differ in
 // a few settings.
 TEST_P(HintPanel, HoldsTheLongestHintOfEverySetting) {
     const auto& [language, dpi] = GetParam();
-    if (ScreenDpi() != dpi) {
-        ASSERT_FALSE(StartedForScreenDpi())
-            << "started for " << dpi << " DPI, the screen has " << ScreenDpi();
-        EXPECT_EQ(RunCurrentTestAtScreenDpi(dpi), 0ul)
-            << "the run at " << dpi << " DPI failed; its output is above";
+    if (RanAtOtherScreenDpi(dpi))
         return;
-    }
     std::optional<int> pagesHeight;
     for (WindowsRelease release :
          {WindowsRelease::Windows7, WindowsRelease::Windows8, WindowsRelease::Windows81,
@@ -327,14 +351,6 @@ TEST_P(HintPanel, HoldsTheLongestHintOfEverySetting) {
     }
 }
 
-std::string HintPanelTestName(const testing::TestParamInfo<std::tuple<std::wstring, int>>& info) {
-    const auto& [language, dpi] = info.param;
-    return NameOfLanguage(language) + "At" + std::to_string(dpi) + "Dpi";
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, HintPanel,
-                         testing::Combine(testing::ValuesIn(ShippedLanguages()),
-                                          testing::Values(96, 144)),
-                         HintPanelTestName);
+INSTANTIATE_TEST_SUITE_P(Shipped, HintPanel, AtBothDpis(ShippedLanguages()), LanguageTestName);
 
 } // namespace
