@@ -58,12 +58,13 @@ void TruthView::MakeRoomForHints() {
     }
     hintLabel_.SetAutoSize(false);
     hintLabel_.SetCaption(shown);
-    hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, hintLabel_.Height());
+    // The measuring left the label at its resting height: it takes the height needed even
+    // where the panel has grown for it already.
+    hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, needed);
     int growth = needed - restingLabelHeight_;
     int panelGrowth = restingPanelHeight_ + growth - hintPanel_.Height();
     if (panelGrowth == 0)
         return;
-    hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), hintLabel_.Width(), needed);
     hintPanel_.SetBounds(hintPanel_.Left(), hintPanel_.Top(), hintPanel_.Width(),
                          restingPanelHeight_ + growth);
     form_.SetClientSize(form_.ClientWidth(), form_.ClientHeight() + panelGrowth);
