@@ -19,6 +19,7 @@ class TImageList;
 class TListBox;
 class TRegistry;
 struct IconSlot;
+struct UnappliedSetting;
 
 class ShellIcons {
 public:
@@ -44,8 +45,9 @@ public:
     void ClearIconMarks();
     void ReadIcons();
     void IconStep(TObject* sender);
-    // Writes every marked slot to its places in `store`; the marks stay.
-    void WriteIcons(RegistryStore& store);
+    // Writes every marked slot to its places in `store`; the marks stay. A slot with a
+    // place whose key could be neither opened nor created is added to `unapplied`.
+    void WriteIcons(RegistryStore& store, std::vector<UnappliedSetting>& unapplied);
 
     void DisplayDialogButtonClick(TObject* sender);
     void DefaultButtonClick(TObject* sender);
@@ -68,7 +70,8 @@ private:
     struct SlotLoad;
     void ReadSlotIcon(TRegistry& registry, const IconSlot& slot, std::vector<SlotLoad>& loads);
     void LoadSlots(const std::vector<SlotLoad>& loads);
-    void WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
+    // Whether every place of the slot was written.
+    bool WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
 
     TForm& form_;
     ChangeTracker& changes_;
