@@ -19,6 +19,7 @@ class TImageList;
 class TListBox;
 class TRegistry;
 struct IconSlot;
+struct UnappliedSetting;
 
 class ShellIcons {
 public:
@@ -44,10 +45,11 @@ public:
     void ClearIconMarks();
     void ReadIcons();
     void IconStep(TObject* sender);
-    // Writes every marked slot to its places in `store`; the marks stay.
-    void WriteIcons(RegistryStore& store);
-    // The same for one slot: nothing unless it is marked.
-    void WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
+    // Writes every marked slot to its places in `store`; the marks stay. A slot with a
+    // place whose key could be neither opened nor created is added to `unapplied`.
+    void WriteIcons(RegistryStore& store, std::vector<UnappliedSetting>& unapplied);
+    // The same for one slot, nothing unless it is marked; whether every place was written.
+    bool WriteSlotIcon(RegistryStore& store, const IconSlot& slot);
 
     void DisplayDialogButtonClick(TObject* sender);
     void DefaultButtonClick(TObject* sender);

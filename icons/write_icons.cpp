@@ -2,16 +2,21 @@
 #include "icons/icon_places.h"
 #include "icons/icon_slots.h"
 #include "icons/shell_icons.h"
+#include "platform/list_box.h"
 #include "platform/registry.h"
+#include "settings/unapplied.h"
 
-void ShellIcons::WriteIcons(RegistryStore& store) {
+void ShellIcons::WriteIcons(RegistryStore& store, std::vector<UnappliedSetting>& unapplied) {
     for (const IconSlot& slot : IconSlots())
-        WriteSlotIcon(store, slot);
+        if (!WriteSlotIcon(store, slot))
+            unapplied.push_back(
+                {nullptr, Unapplied::KeyUnavailable, list_.Items().at(slot.position)});
 }
 
-void ShellIcons::WriteSlotIcon(RegistryStore& store, const IconSlot& slot) {
+bool ShellIcons::WriteSlotIcon(RegistryStore& store, const IconSlot& slot) {
     if (!IconChanged.at(slot.position))
-        return;
+        return true;
+    bool written = true;
     const std::string& location = IconLocations.at(slot.position);
     TRegistry registry(store);
     if (HasClassIcon(slot)) {
@@ -27,6 +32,8 @@ void ShellIcons::WriteSlotIcon(RegistryStore& store, const IconSlot& slot) {
                 registry.DeleteKey(PerUserClassKey(slot) + "\\DefaultIcon");
                 registry.CloseKey();
             }
+        } else {
+            written = false;
         }
     }
     if (HasShellIconsEntry(slot)) {
@@ -34,6 +41,9 @@ void ShellIcons::WriteSlotIcon(RegistryStore& store, const IconSlot& slot) {
         if (registry.OpenKey(ShellIconsKey, true)) {
             registry.WriteString(ShellIconsValueName(slot), location);
             registry.CloseKey();
+        } else {
+            written = false;
         }
     }
+    return written;
 }

@@ -64,7 +64,8 @@ int Profiles::ApplyIconSection(const TStringList& lines, int opener) {
     for (int slot = 0; slot < iconList.Count(); ++slot) {
         // Past the last line this raises "List index out of bounds" with the missing line.
         const std::string& location = lines[++i];
-        if (location == icons_.IconLocations.at(slot))
+        // An empty line is a slot whose location the profile could not keep.
+        if (location.empty() || location == icons_.IconLocations.at(slot))
             continue;
         // The picture first: a bad number or a missing icon stops the load before the slot
         // changes at all, so that its location and its mark never disagree.

@@ -11,6 +11,10 @@
 
 namespace {
 
+bool HoldsLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
 void AddBoxLine(const TControl& control, TStringList& lines) {
     const auto& box = static_cast<const TCheckBox&>(control);
     lines.Add(box.Name() + "=" + (box.Checked() ? "1" : "0"));
@@ -38,7 +42,7 @@ void Profiles::WriteTabProfile(const TTabSheet& tab, TStringList& lines,
         } else if (control->ClassNameIs("TPanel")) {
             ForEachOfClass(*control, "TEdit", [&](const TControl& edit) {
                 const std::string& text = static_cast<const TEdit&>(edit).Text();
-                if (text.find_first_of("\r\n") != std::string::npos)
+                if (HoldsLineBreak(text))
                     leftOut.push_back(SettingCaption(edit));
                 else
                     lines.Add(edit.Name() + "=" + text);
@@ -47,8 +51,17 @@ void Profiles::WriteTabProfile(const TTabSheet& tab, TStringList& lines,
             ForEachOfClass(*control, "TCheckBox",
                            [&](const TControl& box) { AddBoxLine(box, lines); });
         } else if (control == &iconList) {
-            for (int slot = 0; slot < iconList.Count(); ++slot)
-                lines.Add(icons_.IconLocations.at(slot));
+            // A slot keeps its line, since the section's lines are told apart by their
+            // place; the empty line leaves the slot alone when the profile is loaded.
+            for (int slot = 0; slot < iconList.Count(); ++slot) {
+                const std::string& location = icons_.IconLocations.at(slot);
+                if (HoldsLineBreak(location)) {
+                    leftOut.push_back(iconList.Items().at(slot));
+                    lines.Add("");
+                } else {
+                    lines.Add(location);
+                }
+            }
         }
     }
 }

@@ -29,8 +29,8 @@ public:
     static const HandlerTable<Profiles>& Handlers();
 
     // Writes the sections of the seven settings tabs and the icon slots to the file the user
-    // chooses, replacing it whole; the marks and the registry are not touched. Edits whose
-    // text the file cannot hold are left out and named in a box after the save.
+    // chooses, replacing it whole; the marks and the registry are not touched. Edits and icon
+    // slots whose text the file cannot hold are left out and named in a box after the save.
     void SaveProfileButtonClick(TObject* sender);
     // Applies the file the user chooses; a file gone since the dialog is passed over, and a
     // file with nothing a profile holds is named in a box.
@@ -39,13 +39,14 @@ public:
     // Appends "[" + the tab's name + "]" and a line for each check box, each edit of a panel,
     // each check box of a group box and each icon slot on the tab, in the tab's order. An
     // edit whose text holds a line break would come back as other lines, so its caption goes
-    // to `leftOut` instead.
+    // to `leftOut` instead; an icon slot's location likewise, its list text named and its
+    // line left empty.
     void WriteTabProfile(const TTabSheet& tab, TStringList& lines,
                          std::vector<std::string>& leftOut) const;
-    // Applies the lines one by one in their order. An icon section that ends early, or an
-    // icon line that names an existing file with a bad number or no icon there, raises and
-    // stops the load at that line, keeping what came before. Returns whether any line named
-    // a setting control or opened the icon section.
+    // Applies the lines one by one in their order; an empty icon line leaves its slot as it
+    // is. An icon section that ends early, or an icon line that names an existing file with a
+    // bad number or no icon there, raises and stops the load at that line, keeping what came
+    // before. Returns whether any line named a setting control or opened the icon section.
     bool ApplyProfile(const TStringList& lines);
     // Reads a profile file and applies it as "Open profile" does: the lines are read up to a
     // line whose bytes are no valid text, `prepare` may change them, and they are applied;

@@ -34,13 +34,12 @@ void ReadFirstByteFlag(TRegistry& registry, TCheckBox& box, std::uint8_t onByte,
 
 std::optional<Unapplied> WriteFirstByteIfChanged(TRegistry& registry, const TCheckBox& box,
                                                  std::uint8_t onByte, std::uint8_t offByte,
-                                                 const std::string& name) {
+                                                 const std::string& name, Unapplied whenMissing) {
     if (!ChangeTracker::IsMarked(box))
         return std::nullopt;
     auto bytes = ReadFourBytes(registry, name);
     if (!bytes)
-        return registry.ValueExists(name) ? Unapplied::ValueOfOtherForm
-                                          : Unapplied::ValueNotCreatedYet;
+        return registry.ValueExists(name) ? Unapplied::ValueOfOtherForm : whenMissing;
     (*bytes)[0] = box.Checked() ? onByte : offByte;
     registry.WriteBinaryData(name, bytes->data(), ValueSize);
     return std::nullopt;

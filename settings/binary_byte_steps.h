@@ -16,7 +16,8 @@ class TRegistry;
 void ReadFirstByteFlag(TRegistry& registry, TCheckBox& box, std::uint8_t onByte,
                        const std::string& name);
 // Only for a marked box and a 4-byte REG_BINARY: sets the first byte to `onByte` when
-// ticked or `offByte` when unticked. Says why a marked box's value was left alone.
+// ticked or `offByte` when unticked. Says why a marked box's value was left alone:
+// `whenMissing` for a value that does not exist.
 std::optional<Unapplied> WriteFirstByteIfChanged(TRegistry& registry, const TCheckBox& box,
                                                  std::uint8_t onByte, std::uint8_t offByte,
-                                                 const std::string& name);
+                                                 const std::string& name, Unapplied whenMissing);

@@ -63,6 +63,12 @@ SettingRow FirstByte(std::string control, RootKey root, const std::string& key, 
     return row;
 }
 
+// The shell creates the value with the first shortcut the user makes.
+SettingRow CreatedWithFirstShortcut(SettingRow row) {
+    row.whenValueMissing = Unapplied::ShortcutValueNotCreatedYet;
+    return row;
+}
+
 SettingRow InfoTip(std::string control, const std::string& classKey) {
     return Row(std::move(control), HKCR, classKey, "InfoTip", Encoding::InfoTip);
 }
@@ -93,8 +99,8 @@ std::vector<SettingRow> BuildCatalogue() {
     const std::string& sys = k.PoliciesSystem;
     const std::string& dos = k.PoliciesWinOldApp;
     return {
-        Works(FirstByte("LinkBox", HKCU, k.Explorer, "link", 0x00, 0x1E), NotSaid, Current, Yes,
-              Yes,
+        Works(CreatedWithFirstShortcut(FirstByte("LinkBox", HKCU, k.Explorer, "link", 0x00, 0x1E)),
+              NotSaid, Current, Yes, Yes,
               "Usuwa dopisek 'skrót' z nazw nowych skrótów, ale tylko jeśli ta wartość istnieje; "
               "program nigdy jej nie tworzy."),
 

@@ -4,6 +4,7 @@
 // setting is changed by changing its row.
 #include "platform/registry_store.h"
 #include "settings/setting_support.h"
+#include "settings/unapplied.h"
 
 #include <cstdint>
 #include <optional>
@@ -50,6 +51,8 @@ struct SettingRow {
     // PolicyFlag and BinaryFirstByte.
     std::uint32_t onValue = 1;
     std::uint32_t offValue = 0;
+    // BinaryFirstByte: why Apply could not write while the value does not exist yet.
+    Unapplied whenValueMissing = Unapplied::ValueNotCreatedYet;
     // TextFlag and the class rows.
     std::string onText;
     std::string offText;

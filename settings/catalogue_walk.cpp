@@ -60,11 +60,11 @@ std::vector<UnappliedSetting> ApplyCatalogue(TRegistry& registry,
         registry, rows, OpenToWrite,
         [&](TRegistry& opened, const BoundRow& b) {
             if (std::optional<Unapplied> why = ApplyRow(opened, b))
-                unapplied.push_back({control(b), *why});
+                unapplied.push_back({control(b), *why, {}});
         },
         [&](const BoundRow& b) {
             if (IsMarked(b))
-                unapplied.push_back({control(b), Unapplied::KeyUnavailable});
+                unapplied.push_back({control(b), Unapplied::KeyUnavailable, {}});
         });
     return unapplied;
 }

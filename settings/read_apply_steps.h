@@ -3,6 +3,7 @@
 // in. Read and Apply run the steps of each place where they reach it, in that order; a step
 // that raises ends the place and the action there.
 #include "platform/step_table.h"
+#include "settings/unapplied.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,10 @@ public:
     void ReadWithRegistry(TRegistry& registry) const { Run(readWithRegistry_, registry); }
     void ReadAfterRegistry(TObject* sender) const { Run(readAfterRegistry_, sender); }
     void ApplyWithRegistry(TRegistry& registry) const { Run(applyWithRegistry_, registry); }
-    void ApplyToStore(RegistryStore& store) const { Run(applyToStore_, store); }
+    void ApplyToStore(RegistryStore& store, std::vector<UnappliedSetting>& unapplied) const {
+        for (const auto& step : applyToStore_)
+            step(store, unapplied);
+    }
 
 private:
     template <class Argument> using Steps = std::vector<std::function<void(Argument)>>;
@@ -34,7 +38,12 @@ private:
         Add(readWithRegistry_, table.readWithRegistry, part);
         Add(readAfterRegistry_, table.readAfterRegistry, part);
         Add(applyWithRegistry_, table.applyWithRegistry, part);
-        Add(applyToStore_, table.applyToStore, part);
+        if (table.applyToStore)
+            applyToStore_.push_back(
+                [=, step = table.applyToStore](RegistryStore& store,
+                                               std::vector<UnappliedSetting>& unapplied) {
+                    (part().*step)(store, unapplied);
+                });
     }
 
     template <class Argument, class Part, class FindPart>
@@ -52,5 +61,5 @@ private:
     Steps<TRegistry&> readWithRegistry_;
     Steps<TObject*> readAfterRegistry_;
     Steps<TRegistry&> applyWithRegistry_;
-    Steps<RegistryStore&> applyToStore_;
+    std::vector<std::function<void(RegistryStore&, std::vector<UnappliedSetting>&)>> applyToStore_;
 };

@@ -68,8 +68,8 @@ std::optional<Unapplied> ApplyRow(TRegistry& registry, const BoundRow& b) {
     case Encoding::InfoTip:
         return WriteInfoTipIfChanged(registry, *b.edit, r.key, r.value);
     case Encoding::BinaryFirstByte:
-        return WriteFirstByteIfChanged(registry, *b.box, Byte(r.onValue), Byte(r.offValue),
-                                       r.value);
+        return WriteFirstByteIfChanged(registry, *b.box, Byte(r.onValue), Byte(r.offValue), r.value,
+                                       r.whenValueMissing);
     case Encoding::AbsenceFlag:
         WriteAbsenceFlagIfChanged(registry, *b.box, r.offText, r.value);
         break;

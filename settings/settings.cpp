@@ -90,7 +90,7 @@ std::vector<UnappliedSetting> Settings::WriteChanges(RegistryStore& store) {
         registry.SetRootKey(RootKey::LocalMachine);
         steps_.ApplyWithRegistry(registry);
     }
-    steps_.ApplyToStore(store);
+    steps_.ApplyToStore(store, unapplied);
     return unapplied;
 }
 

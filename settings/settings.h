@@ -36,7 +36,8 @@ public:
     // could not be written are named in one box after the final Read.
     void ZastosujButtonClick(TObject* sender);
     // Apply's registry writes and nothing else: the marked settings, the password and the
-    // changed icons, to the given store. Returns the marked settings it could not write.
+    // changed icons, to the given store. Returns the marked settings and icon slots it could
+    // not write.
     std::vector<UnappliedSetting> WriteChanges(RegistryStore& store);
     // The share of WriteChanges of one setting control alone, with its key created when
     // missing as Apply's visit creates it: nothing unless the control is marked. Says why

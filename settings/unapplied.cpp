@@ -12,6 +12,8 @@ const char* ReasonKey(Unapplied why) {
         return "UnappliedKeyUnavailable";
     case Unapplied::ValueNotCreatedYet:
         return "UnappliedValueNotCreatedYet";
+    case Unapplied::ShortcutValueNotCreatedYet:
+        return "UnappliedNoShortcutYet";
     case Unapplied::ValueOfOtherForm:
         return "UnappliedValueOfOtherForm";
     case Unapplied::NoFileClass:
@@ -33,6 +35,9 @@ void AddUnappliedTexts(MessageTexts& texts) {
                      "wartość, którą to ustawienie zmienia, ma w tym Windows inną postać");
     texts.AddBuiltIn("UnappliedNoFileClass",
                      "w rejestrze nie ma typu plików, którego ikonę to ustawienie zmienia");
+    texts.AddBuiltIn("UnappliedNoShortcutYet",
+                     "Windows nie utworzył jeszcze wartości, którą to ustawienie zmienia; "
+                     "utwórz raz dowolny skrót i spróbuj ponownie");
 }
 
 std::string UnappliedMessage(const MessageTexts& texts,
@@ -41,7 +46,8 @@ std::string UnappliedMessage(const MessageTexts& texts,
     for (const UnappliedSetting& setting : unapplied) {
         if (!list.empty())
             list += "; ";
-        list += SettingCaption(*setting.control) + " (" + texts.Named(ReasonKey(setting.why)) + ")";
+        list += setting.control ? SettingCaption(*setting.control) : setting.item;
+        list += " (" + texts.Named(ReasonKey(setting.why)) + ")";
     }
     return FillIn(texts.Named("UnappliedMessage"), {{"settings", list}});
 }

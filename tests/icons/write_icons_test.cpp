@@ -138,11 +138,17 @@ TEST_F(WriteIconsTest, TheClassIconGoesToTheMachinesKeyBeforeThePerUserIconIsDel
               static_cast<long>(log.size()));
 }
 
-TEST_F(WriteIconsTest, AKeyThatCannotBeCreatedSkipsThatWriteSilently) {
+// The other places of the slot are still written; the box after Apply names each slot with
+// a place left unwritten, by its list text.
+TEST_F(WriteIconsTest, AKeyThatCannotBeCreatedSkipsThatWriteAndNamesItsSlots) {
     platform.registry.RefuseWritesUnder(HKLM, places::ShellIconsTable);
     RestoreDefault(0);
+    RestoreDefault(9);
     Apply();
-    EXPECT_EQ(ErrorCount(), 0);
+    ASSERT_EQ(ErrorCount(), 1);
+    const std::string why = " (nie udało się otworzyć ani utworzyć jego klucza w rejestrze)";
+    EXPECT_EQ(platform.messageBoxes.shown[0].text,
+              "Nie zastosowano: Mój komputer" + why + "; Zamknięty folder" + why + ".");
     EXPECT_EQ(platform.registry.Get(HKCR, MyComputer + "\\DefaultIcon", ""), Sz("shell32.dll,15"));
     EXPECT_FALSE(platform.registry.KeyExists(HKLM, places::ShellIconsTable));
 }

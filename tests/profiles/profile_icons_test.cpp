@@ -48,7 +48,7 @@ TEST_F(ProfileIconsTest, ASecondSectionReadsAnother39Lines) {
 }
 
 TEST_F(ProfileIconsTest, ALineWithoutAPictureStillBecomesTheLocation) {
-    for (const char* location : {"C:\\gone.ico,3", "C:\\i.ico", "", "shell32.dll,3"}) {
+    for (const char* location : {"C:\\gone.ico,3", "C:\\i.ico", " ", "shell32.dll,3"}) {
         SCOPED_TRACE(location);
         Read();
         LoadLines(IconSection("[Ikony]", 20, location));
@@ -57,6 +57,18 @@ TEST_F(ProfileIconsTest, ALineWithoutAPictureStillBecomesTheLocation) {
         EXPECT_TRUE(SlotMarked(20));
         EXPECT_EQ(ErrorCount(), 0);
     }
+}
+
+// A profile writes an empty line for a slot whose location it cannot hold.
+TEST_F(ProfileIconsTest, AnEmptyLineLeavesItsSlotAsItIs) {
+    Slots().ChangeSlot(20, "C:\\i.ico,0", std::nullopt);
+    std::vector<std::string> lines = IconSection("[Ikony]", 20, "");
+    lines[1 + 21] = "C:\\gone.ico,1";
+    LoadLines(lines);
+    EXPECT_EQ(Location(20), "C:\\i.ico,0");
+    EXPECT_EQ(Location(21), "C:\\gone.ico,1");
+    EXPECT_EQ(Count(), 2) << "the lines after it keep their slots";
+    EXPECT_EQ(ErrorCount(), 0);
 }
 
 // The load stops at the failing line: the lines before it stay applied and marked, the slot

@@ -40,6 +40,34 @@ TEST_F(ProfileRoundTripTest, AProfileOfAFreshlyReadWindowMarksNothingWhenLoadedB
     EXPECT_EQ(Edit("RegisteredOrganizationEdit").Text(), "[Ikony]");
 }
 
+// An icon line is told by its place in the section, so the slot keeps an empty line, which
+// leaves it alone on loading; without it the text after the break would open a second
+// section and shift every slot.
+TEST_F(ProfileRoundTripTest, AnIconLocationWithALineBreakKeepsAnEmptyLineAndIsNamed) {
+    Put(HKLM, places::ShellIconsTable, "3", Sz("C:\\i.ico,0\r\n[Ikony]"));
+    // The index does not convert: Read stops there with its error, the location the slot's.
+    Read();
+    ASSERT_EQ(Location(9), "C:\\i.ico,0\r\n[Ikony]");
+    platform.messageBoxes.shown.clear();
+    const std::vector<std::string> lines = SaveProfile();
+    ASSERT_EQ(lines.size(), 141u);
+    EXPECT_EQ(lines[101], "[Ikony]");
+    EXPECT_EQ(lines[101 + 1 + 9], "");
+    EXPECT_EQ(lines[101 + 1 + 10], Location(10));
+    ASSERT_EQ(ErrorCount(), 1);
+    EXPECT_EQ(ErrorText(), "Tych ustawień nie zapisano w profilu, bo ich tekst ma kilka wierszy, a "
+                           "profil przechowuje tylko jeden: 'Zamknięty folder'.");
+
+    Read();
+    platform.messageBoxes.shown.clear();
+    OpenProfile(ProfileName);
+
+    EXPECT_EQ(Count(), 0);
+    EXPECT_FALSE(SlotMarked(9));
+    EXPECT_EQ(Location(9), "C:\\i.ico,0\r\n[Ikony]");
+    EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(ProfileRoundTripTest, AFileWithoutProfileLinesIsNamedAndChangesNothing) {
     Read();
     const RegistrySnapshot before = platform.registry.Snapshot();

@@ -37,7 +37,10 @@ void PrintTo(const ApplyCase& c, std::ostream* os) {
 const std::string Class = "Paint.Picture";
 const std::string LinkMissing =
     "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (Windows nie utworzył jeszcze "
-    "wartości, którą to ustawienie zmienia; spróbuj ponownie, gdy ją utworzy).";
+    "wartości, którą to ustawienie zmienia; utwórz raz dowolny skrót i spróbuj ponownie).";
+const std::string AttributesMissing =
+    "Nie zastosowano: Pozwól na zmianę nazwy i usunięcie kosza z pulpitu (Windows nie utworzył "
+    "jeszcze wartości, którą to ustawienie zmienia; spróbuj ponownie, gdy ją utworzy).";
 const std::string LinkOfOtherForm =
     "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (wartość, którą to ustawienie zmienia, "
     "ma w tym Windows inną postać).";
@@ -126,6 +129,7 @@ const ApplyCase Cases[] = {
      {{HKCR, ShellFolder, "Attributes", Bin({0x40, 0xAA, 0xBB, 0xCC})}},
      {{"FlexibleBinBox", ""}},
      {ValueLine(HKCR, ShellFolder, "Attributes", Bin({0x70, 0xAA, 0xBB, 0xCC}))}},
+    {"recycle bin attributes missing", {}, {{"FlexibleBinBox", ""}}, {}, AttributesMissing},
     {"bitmap thumbnails",
      {{HKCR, ".bmp", "", Sz(Class)}},
      {{"BMPIconBox", ""}},

@@ -18,7 +18,11 @@ struct NotingPart {
     void ReadWith(TRegistry&) { log.push_back(name + " read with"); }
     void ReadAfter(TObject*) { log.push_back(name + " read after"); }
     void ApplyWith(TRegistry&) { log.push_back(name + " apply with"); }
-    void ApplyTo(RegistryStore&) { log.push_back(name + " apply to"); }
+    // Also names itself as a thing it could not write.
+    void ApplyTo(RegistryStore&, std::vector<UnappliedSetting>& unapplied) {
+        log.push_back(name + " apply to");
+        unapplied.push_back({nullptr, Unapplied::KeyUnavailable, name});
+    }
     void Refuse(TRegistry&) { throw ERegistryException(name + " refused"); }
 
     std::string name;
@@ -38,11 +42,12 @@ protected:
         steps.ReadWithRegistry(registry);
         steps.ReadAfterRegistry(nullptr);
         steps.ApplyWithRegistry(registry);
-        steps.ApplyToStore(store);
+        steps.ApplyToStore(store, unapplied);
     }
 
     MemoryRegistryStore store;
     std::vector<std::string> log;
+    std::vector<UnappliedSetting> unapplied;
     ReadApplySteps steps;
 };
 
@@ -60,6 +65,10 @@ TEST_F(ReadApplyStepsTest, EachPlaceRunsItsStepsInTheOrderThePartsWereJoined) {
                        "first read with", "reads read with", "last read with", "first read after",
                        "reads read after", "last read after", "first apply with", "last apply with",
                        "first apply to", "last apply to"}));
+    // What each store step could not write is added to one list, kept in the steps' order.
+    ASSERT_EQ(unapplied.size(), 2u);
+    EXPECT_EQ(unapplied[0].item, "first");
+    EXPECT_EQ(unapplied[1].item, "last");
 }
 
 TEST_F(ReadApplyStepsTest, APartJoinedBeforeItExistsIsFoundWhenItsStepRuns) {

@@ -153,9 +153,10 @@ TEST_F(SettingsWin32Test, ApplyNamesAShortcutSettingWhoseValueWindowsHasNotCreat
     EXPECT_EQ(RawGet(HKEY_CURRENT_USER, explorer, L"link"), std::nullopt);
     EXPECT_FALSE(Checked("LinkBox"));
     ASSERT_EQ(fakes.messageBoxes.shown.size(), 1u);
-    EXPECT_TRUE(fakes.messageBoxes.shown[0].text.starts_with(
-        "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (Windows nie utworzył"))
-        << fakes.messageBoxes.shown[0].text;
+    EXPECT_EQ(fakes.messageBoxes.shown[0].text,
+              "Nie zastosowano: Twórz skróty bez wyrażenia 'Skrót do' (Windows nie utworzył "
+              "jeszcze wartości, którą to ustawienie zmienia; utwórz raz dowolny skrót i spróbuj "
+              "ponownie).");
 }
 
 TEST_F(SettingsWin32Test, ReadShowsBinaryStringAndDwordVariants) {

@@ -2,6 +2,8 @@
 //   screenshot_helper wait      waits (up to 20 s) until the main window is visible
 //   screenshot_helper rect      prints the main window's rectangle as WxH+X+Y
 //   screenshot_helper tab N     brings tab N to the front, as the arrow keys would
+//   screenshot_helper click T   clicks the visible control whose text is T
+//   screenshot_helper point T   moves the pointer over the middle of that control
 //   screenshot_helper close     asks the main window to close
 #include "platform/win32/windows_api.h"
 
@@ -24,6 +26,28 @@ HWND MainWindow() {
         },
         reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+// A visible child window, at any depth, showing this text; read with WM_GETTEXT, since
+// GetWindowTextW gives nothing for another process's control.
+HWND VisibleChildWithText(HWND main, const wchar_t* text) {
+    struct Search {
+        const wchar_t* text;
+        HWND found;
+    } search{text, nullptr};
+    EnumChildWindows(
+        main,
+        [](HWND w, LPARAM l) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(l);
+            wchar_t shown[512] = {};
+            SendMessageW(w, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(shown));
+            if (!IsWindowVisible(w) || std::wcscmp(shown, s.text) != 0)
+                return TRUE;
+            s.found = w;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 HWND TabControl(HWND main) {
@@ -69,6 +93,19 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (std::wcscmp(argv[1], L"tab") == 0 && argc == 3)
         return SelectTab(main, _wtoi(argv[2]));
+    if ((std::wcscmp(argv[1], L"click") == 0 || std::wcscmp(argv[1], L"point") == 0) && argc == 3) {
+        HWND control = VisibleChildWithText(main, argv[2]);
+        if (!control)
+            return 1;
+        if (argv[1][0] == L'c') {
+            SendMessageW(control, BM_CLICK, 0, 0);
+        } else {
+            RECT r;
+            GetWindowRect(control, &r);
+            SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        }
+        return 0;
+    }
     if (std::wcscmp(argv[1], L"close") == 0) {
         PostMessageW(main, WM_CLOSE, 0, 0);
         return 0;
