@@ -94,7 +94,7 @@ Differences FindDifferences(const TForm1& form, const ProfileValues& before,
             why = form.SettingsPart().WriteChange(control, store);
         });
         if (why)
-            found.unapplied.push_back({&control, *why});
+            found.unapplied.push_back({&control, *why, {}});
         else if (changes)
             found.settings.push_back({TabCaption(*entry.tab) + " / " + SettingCaption(control) +
                                           ": " + was[entry.name] + " -> " + entry.value,
