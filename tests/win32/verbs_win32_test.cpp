@@ -266,7 +266,7 @@ TEST_F(Verbs, ApplyChangesWhatDiffersUnderAJournalAndCheckFollowsTheRegistry) {
     EXPECT_EQ(ReadFlag(RunFlag), 0u);
 
     SetFlag(RunFlag, 1);
-    Finished again = Run(L"-apply fleet.svp");
+    Finished again = Run(L"/Apply fleet.svp");
     EXPECT_EQ(again.exitCode, 0u) << again.errors;
     EXPECT_EQ(again.out, "Nothing to change.\r\n");
     EXPECT_EQ(JournalCount(), journals + 1);
@@ -368,6 +368,7 @@ TEST_F(Verbs, ACrashInsideAVerbExitsOne) {
             Sleep(50);
     }
     ASSERT_TRUE(connected) << "the verb never opened its profile";
+    ASSERT_EQ(WaitForSingleObject(program.Process(), 200), static_cast<DWORD>(WAIT_TIMEOUT));
     ASSERT_TRUE(CrashIn(program.Process()));
     EXPECT_EQ(program.Finish().exitCode, 1u);
     CloseHandle(pipe);
