@@ -1,9 +1,9 @@
 # A subsystem folder becomes one static library of all its .cpp files; the Windows entry
-# shim (app/winmain.cpp) is the only portable-folder file left out, since it includes
-# <windows.h>.
+# points (app/winmain.cpp, app/console_main.cpp) are the only portable-folder files left out,
+# since they include <windows.h>.
 function(sorvanto_library name dir)
     file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/winmain\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(winmain|console_main)\\.cpp$")
     sorvanto_library_of(${name} "${sources}" ${ARGN})
 endfunction()
 

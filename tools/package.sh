@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The zip for Windows users, under build/: a Sorvanto folder with sorvanto.exe, the shipped
+# The zip for Windows users, under build/: a Sorvanto folder with sorvanto.exe, sorvanto.com
+# (the console program that runs the verbs for cmd, PowerShell and scripts), the shipped
 # language files and a short README.txt with Windows line ends and a UTF-8 byte-order mark,
 # by which Notepad knows its encoding.
 set -euo pipefail
@@ -9,6 +10,7 @@ version=$(sed -n 's/^project(Sorvanto VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 staging=build/package/Sorvanto
 zip=build/sorvanto-$version-win64.zip
 tools/stage-program.sh "$win64" "$staging" fresh
+[[ -f $staging/sorvanto.com ]] || { echo "no sorvanto.com in $win64" >&2; exit 1; }
 { printf '\xEF\xBB\xBF'; sed 's/$/\r/' resources/README.txt; } >"$staging/README.txt"
 rm -f "$zip"
 # Python's zipfile marks a name outside ASCII as UTF-8 (flag bit 11), so "Русский.svl"

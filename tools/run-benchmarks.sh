@@ -3,7 +3,8 @@
 # Release build without sanitizers in build/bench) and under Wine on the real registry of a
 # prefix of its own, since Apply writes every setting. Then, under Wine, the icons' Read and
 # the picker's strip, and the start-up of sorvanto.exe beside a bare window and the prefix's
-# regedit.exe.
+# regedit.exe, and beside a /check of a full profile by sorvanto.com (a process start and a
+# Read as well, with no window).
 # With BASELINE set to another win64 build folder (of an earlier commit, say), that build's
 # Wine figures follow ours in the same run and its sorvanto.exe starts in turn with ours, so
 # the two compare within one run's noise.
@@ -39,6 +40,10 @@ if [[ -n $baseline ]]; then
     contenders+=(baseline Sorvanto build/bench-baseline/sorvanto.exe)
 fi
 wine reg delete 'HKLM\Software\SRVT\SRVT' /v Password /f >/dev/null 2>&1 || true
+# The profile of every setting and icon slot as this prefix holds them, as "Save profile"
+# writes it; its /check reads everything, compares and ends with 0.
+wine build/win64/full_profile_wine.exe build/bench-program/full.svp
+contenders+=("/check" - "build/bench-program/sorvanto.com /check full.svp")
 wine build/win64/startup_benchmark_wine.exe 7 "${contenders[@]}" \
     "bare window" "Bare window" build/win64/bare_window.exe \
     regedit "Registry Editor" 'C:\windows\regedit.exe'

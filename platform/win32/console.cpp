@@ -2,13 +2,14 @@
 
 #include "platform/win32/wide_text.h"
 
-#include "platform/win32/windows_api.h"
-
 namespace {
 
-void WriteLine(DWORD which, const std::string& line) {
-    HANDLE handle = GetStdHandle(which);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
+bool IsHandle(HANDLE handle) {
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+void WriteLine(HANDLE handle, const std::string& line) {
+    if (!IsHandle(handle))
         return;
     DWORD mode = 0;
     DWORD written = 0;
@@ -23,10 +24,29 @@ void WriteLine(DWORD which, const std::string& line) {
 
 } // namespace
 
+Win32Console::~Win32Console() {
+    if (IsHandle(parentConsole_))
+        CloseHandle(parentConsole_);
+}
+
+HANDLE Win32Console::Target(DWORD standardHandle) {
+    HANDLE handle = GetStdHandle(standardHandle);
+    if (IsHandle(handle))
+        return handle;
+    if (!parentConsoleTried_) {
+        parentConsoleTried_ = true;
+        if (AttachConsole(ATTACH_PARENT_PROCESS))
+            parentConsole_ =
+                CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    }
+    return parentConsole_;
+}
+
 void Win32Console::Out(const std::string& line) {
-    WriteLine(STD_OUTPUT_HANDLE, line);
+    WriteLine(Target(STD_OUTPUT_HANDLE), line);
 }
 
 void Win32Console::Error(const std::string& line) {
-    WriteLine(STD_ERROR_HANDLE, line);
+    WriteLine(Target(STD_ERROR_HANDLE), line);
 }

@@ -5,7 +5,9 @@
 // first, so that every program starts with its files in the cache. Prints each program's
 // median and the first program's median as a multiple of each other's.
 //   startup_benchmark_wine ROUNDS NAME CAPTION EXE [NAME CAPTION EXE ...]
-// A program starts in its own folder.
+// A program starts in its own folder. A CAPTION of "-" times a program that shows no window,
+// such as a verb, from its creation until it ends; its EXE is then a command line, the
+// program's name first (in quotes if it holds spaces), and it must end with 0 or 3.
 //
 // The timing disturbs the program it times as little as it can. On a machine of few cores
 // the Wine server and the X server serve the processes in turn, so a start while the last
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,7 +44,10 @@ struct Contender {
     std::string name;
     std::wstring caption;
     std::wstring exe;
+    std::wstring arguments;
     std::vector<double> ms;
+
+    bool Windowless() const { return caption == L"-"; }
 };
 
 std::string Utf8(const std::wstring& text) {
@@ -102,9 +108,66 @@ void Close(HWND window, const PROCESS_INFORMATION& process, const std::string& n
     CloseHandle(process.hProcess);
 }
 
+// A command line's program name and the arguments after it.
+std::pair<std::wstring, std::wstring> SplitProgramName(const std::wstring& line) {
+    if (line.empty())
+        return {};
+    std::size_t end = line[0] == L'"' ? line.find(L'"', 1) : line.find(L' ');
+    if (end == std::wstring::npos)
+        return {line[0] == L'"' ? line.substr(1) : line, L""};
+    std::wstring name = line[0] == L'"' ? line.substr(1, end - 1) : line.substr(0, end);
+    std::size_t rest = line.find_first_not_of(L' ', end + 1);
+    return {name, rest == std::wstring::npos ? L"" : line.substr(rest)};
+}
+
+// Milliseconds until a program without a window ended with 0 or 3; nothing when it did not
+// start, took too long or ended otherwise. Its output goes nowhere.
+std::optional<double> TimeRun(const Contender& contender) {
+    std::wstring folder = contender.exe.substr(0, contender.exe.find_last_of(L'\\') + 1);
+    std::wstring commandLine = L"\"" + contender.exe + L"\" " + contender.arguments;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    HANDLE nowhere =
+        CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = nowhere;
+    PROCESS_INFORMATION process{};
+    Sleep(SettleMs);
+    Timer::time_point start = Timer::now();
+    bool started = CreateProcessW(contender.exe.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                  CREATE_NO_WINDOW, nullptr, folder.c_str(), &startup, &process);
+    CloseHandle(nowhere);
+    if (!started) {
+        std::fprintf(stderr, "%s did not start (error %lu)\n", contender.name.c_str(),
+                     GetLastError());
+        return std::nullopt;
+    }
+    std::optional<double> ms;
+    DWORD timeout = static_cast<DWORD>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(WindowTimeout).count());
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, timeout) == WAIT_OBJECT_0) {
+        ms = std::chrono::duration<double, std::milli>(Timer::now() - start).count();
+        GetExitCodeProcess(process.hProcess, &code);
+    } else {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, CloseTimeoutMs);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (!ms || (code != 0 && code != 3)) {
+        std::fprintf(stderr, "%s ended with %lu\n", contender.name.c_str(), code);
+        return std::nullopt;
+    }
+    return ms;
+}
+
 // Milliseconds until the window answered; nothing when the program did not start, ended
 // first or showed no such window in time.
 std::optional<double> TimeStart(const Contender& contender) {
+    if (contender.Windowless())
+        return TimeRun(contender);
     std::wstring folder = contender.exe.substr(0, contender.exe.find_last_of(L'\\') + 1);
     std::wstring commandLine = L"\"" + contender.exe + L"\"";
     STARTUPINFOW startup{};
@@ -146,8 +209,15 @@ int wmain(int argc, wchar_t** argv) {
     }
     int rounds = std::max(1, std::atoi(Utf8(argv[1]).c_str()));
     std::vector<Contender> contenders;
-    for (int i = 2; i + 2 < argc; i += 3)
-        contenders.push_back({Utf8(argv[i]), argv[i + 1], FullPath(argv[i + 2]), {}});
+    for (int i = 2; i + 2 < argc; i += 3) {
+        Contender contender{Utf8(argv[i]), argv[i + 1], FullPath(argv[i + 2]), L"", {}};
+        if (contender.Windowless()) {
+            auto [exe, arguments] = SplitProgramName(argv[i + 2]);
+            contender.exe = FullPath(exe);
+            contender.arguments = arguments;
+        }
+        contenders.push_back(contender);
+    }
 
     for (const Contender& contender : contenders)
         if (!TimeStart(contender))
