@@ -116,7 +116,9 @@ bool Win32FileSystem::FolderIsWritable(const std::string& folder) {
 }
 
 bool Win32FileSystem::CreateFolder(const std::string& folder) {
-    std::wstring full = FullFolder(Wide(folder));
+    // The folder's own name is kept whether or not it is written with a final backslash.
+    bool named = folder.ends_with('\\') || folder.ends_with('/');
+    std::wstring full = FullFolder(Wide(named ? folder : folder + "\\"));
     if (full.empty())
         return false;
     full.pop_back();

@@ -213,6 +213,10 @@ TEST_F(Win32FileSystemTest, CreateFolderMakesTheMissingFoldersAbove) {
     EXPECT_TRUE(made);
     Write("file.txt", "");
     EXPECT_FALSE(files.CreateFolder(Path("file.txt\\")));
+    // Without its final backslash a folder is made all the same.
+    EXPECT_TRUE(files.CreateFolder(Path("c\\d")));
+    EXPECT_TRUE(IsFolder(Path("c\\d")));
+    RemoveDirectoryW(Wide(Path("c\\d")).c_str());
 }
 
 TEST_F(Win32FileSystemTest, MissingFilesAndFoldersReadAsNothing) {
