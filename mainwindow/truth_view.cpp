@@ -43,23 +43,18 @@ void TruthView::LanguageChosen(TObject* sender) {
 }
 
 // The label measures each hint the settings can show as a label fitting its caption would;
-// without a view nothing is measured and the panel keeps its size.
+// without a view nothing is measured and the panel keeps its size. Measuring moves the label
+// once per hint, so the same hints at the same width are not measured again.
 void TruthView::MakeRoomForHints() {
-    const std::string shown = hintLabel_.Caption();
-    int needed = restingLabelHeight_;
-    // A label fitting its caption narrows to the widest line: each hint is measured at the
-    // panel's width.
+    std::vector<std::string> hints = EverySettingHint(form_, truth_, texts_);
     const int width = hintLabel_.Width();
-    hintLabel_.SetAutoSize(true);
-    for (const std::string& hint : EverySettingHint(form_, truth_, texts_)) {
-        hintLabel_.SetCaption(hint);
-        needed = std::max(needed, hintLabel_.Height());
-        hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, restingLabelHeight_);
+    if (hints != measuredHints_ || width != measuredWidth_) {
+        measuredNeeded_ = NeededHintHeight(hints, width);
+        measuredHints_ = std::move(hints);
+        measuredWidth_ = width;
     }
-    hintLabel_.SetAutoSize(false);
-    hintLabel_.SetCaption(shown);
-    // The measuring left the label at its resting height: it takes the height needed even
-    // where the panel has grown for it already.
+    const int needed = measuredNeeded_;
+    // The label takes the height needed even where the panel has grown for it already.
     hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, needed);
     int growth = needed - restingLabelHeight_;
     int panelGrowth = restingPanelHeight_ + growth - hintPanel_.Height();
@@ -68,4 +63,20 @@ void TruthView::MakeRoomForHints() {
     hintPanel_.SetBounds(hintPanel_.Left(), hintPanel_.Top(), hintPanel_.Width(),
                          restingPanelHeight_ + growth);
     form_.SetClientSize(form_.ClientWidth(), form_.ClientHeight() + panelGrowth);
+}
+
+int TruthView::NeededHintHeight(const std::vector<std::string>& hints, int width) {
+    const std::string shown = hintLabel_.Caption();
+    int needed = restingLabelHeight_;
+    // A label fitting its caption narrows to the widest line: each hint is measured at the
+    // panel's width.
+    hintLabel_.SetAutoSize(true);
+    for (const std::string& hint : hints) {
+        hintLabel_.SetCaption(hint);
+        needed = std::max(needed, hintLabel_.Height());
+        hintLabel_.SetBounds(hintLabel_.Left(), hintLabel_.Top(), width, restingLabelHeight_);
+    }
+    hintLabel_.SetAutoSize(false);
+    hintLabel_.SetCaption(shown);
+    return needed;
 }

@@ -5,6 +5,9 @@
 #include "platform/handler_table.h"
 #include "platform/step_table.h"
 
+#include <string>
+#include <vector>
+
 class Languages;
 class MessageTexts;
 class SettingTruth;
@@ -28,6 +31,8 @@ public:
 
 private:
     void MakeRoomForHints();
+    // The label's height for the tallest of the hints at this width.
+    int NeededHintHeight(const std::vector<std::string>& hints, int width);
 
     TForm& form_;
     const SettingTruth& truth_;
@@ -38,4 +43,8 @@ private:
     TLabel& hintLabel_;
     int restingPanelHeight_;
     int restingLabelHeight_;
+    // The hints last measured, the width they were measured at and the height they need.
+    std::vector<std::string> measuredHints_;
+    int measuredWidth_ = -1;
+    int measuredNeeded_ = 0;
 };
