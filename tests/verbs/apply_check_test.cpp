@@ -78,8 +78,8 @@ TEST_F(ApplyCheckTest, PasswordAndUnknownLinesAreListedAndSkipped) {
     EXPECT_EQ(Errors(), (std::vector<std::string>{
                             "Ignored: PasswordBox (a profile never sets the password).",
                             "Ignored: passwordedit (a profile never sets the password).",
-                            "Warning: NoSuchBox is no setting; its line is skipped.",
-                            "Warning: OdczytajButton is no setting; its line is skipped."}));
+                            "Warning: NoSuchBox names no setting; its line is skipped.",
+                            "Warning: OdczytajButton names no setting; its line is skipped."}));
     EXPECT_FALSE(ReadStoredPassword(platform.registry));
 }
 

@@ -32,7 +32,7 @@ TEST_F(ExportVerbsTest, ExportRegWritesTheFileAndListsWhatItSkipped) {
     EXPECT_EQ(Out().back(), "Written: C:\\out\\biuro.reg");
     EXPECT_EQ(Errors(),
               (std::vector<std::string>{"Ignored: PasswordBox (a profile never sets the password).",
-                                        "Warning: NoSuchBox is no setting; its line is skipped."}));
+                                        "Warning: NoSuchBox names no setting; its line is skipped."}));
     EXPECT_EQ(platform.registry.Snapshot(), before);
 }
 

@@ -62,7 +62,7 @@ TEST_F(VerbRunTest, LogHoldsTheSameLinesOutAndErrors) {
     EXPECT_EQ(Run({"/check", ProfileName, "/LOG", "C:\\check.log"}), 3);
     std::string expected;
     for (const std::string& line :
-         {std::string("Warning: NoSuchBox is no setting; its line is skipped."),
+         {std::string("Warning: NoSuchBox names no setting; its line is skipped."),
           std::string("Start Menu / Hide the 'Run' command: 0 -> 1"),
           std::string("Settings that differ from the profile: 1.")})
         expected += line + "\r\n";
