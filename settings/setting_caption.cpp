@@ -17,7 +17,23 @@ std::string SettingCaption(const TControl& control) {
         return WithoutAccelerators(control.Caption());
     if (const TWinControl* holder = control.Parent())
         for (const TControl* sibling : holder->Controls())
-            if (sibling->ClassNameIs("TLabel") && !sibling->Caption().empty())
-                return WithoutAccelerators(sibling->Caption());
+            if (sibling->ClassNameIs("TLabel") && !sibling->Caption().empty()) {
+                // A message puts its own punctuation after the name.
+                std::string caption = WithoutAccelerators(sibling->Caption());
+                if (caption.ends_with(':'))
+                    caption.pop_back();
+                return caption;
+            }
     return control.Name();
+}
+
+std::string TabCaptionOf(const TControl& control) {
+    for (const TControl* c = &control; c; c = c->Parent())
+        if (c->ClassNameIs("TTabSheet"))
+            return WithoutAccelerators(c->Caption());
+    return {};
+}
+
+std::string SettingPlace(const TControl& control) {
+    return TabCaptionOf(control) + " / " + SettingCaption(control);
 }

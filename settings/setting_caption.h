@@ -9,5 +9,9 @@ class TControl;
 std::string WithoutAccelerators(const std::string& caption);
 
 // A check box's caption without its "&" marks; an edit's label, the first label sharing its
-// panel; else the control's name.
+// panel, without the colon it may end in; else the control's name.
 std::string SettingCaption(const TControl& control);
+// The caption of the tab a control stands on, without its "&" marks; "" off the tabs.
+std::string TabCaptionOf(const TControl& control);
+// "<tab caption> / <setting caption>", as a line about one setting names it.
+std::string SettingPlace(const TControl& control);

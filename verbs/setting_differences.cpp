@@ -39,17 +39,13 @@ bool WritesChangeRegistry(RegistryStore& registry,
     return false;
 }
 
-std::string TabCaption(const TTabSheet& tab) {
-    return WithoutAccelerators(tab.Caption());
-}
-
 const TTabSheet& IconTab(const TForm1& form) {
     return FindAs<TTabSheet>(form, IconTabName);
 }
 
 std::string SlotLine(const TForm1& form, int slot, const std::string& was) {
     const auto& list = FindAs<TListBox>(form, "IconsListBox");
-    return TabCaption(IconTab(form)) + " / " + list.Items().at(slot) + ": " + was + " -> " +
+    return TabCaptionOf(list) + " / " + list.Items().at(slot) + ": " + was + " -> " +
            form.IconsPart().IconLocations.at(slot);
 }
 
@@ -73,7 +69,7 @@ ProfileValues TakeProfileValues(const TForm1& form) {
         form.ProfilesPart().WriteTabProfile(tab, lines, leftOut);
         for (const std::string& line : lines.Lines())
             if (std::size_t equals = line.find('='); equals != std::string::npos)
-                values.controls.push_back({&tab, line.substr(0, equals), line.substr(equals + 1)});
+                values.controls.push_back({line.substr(0, equals), line.substr(equals + 1)});
     }
     values.iconLocations = form.IconsPart().IconLocations;
     return values;
@@ -96,9 +92,9 @@ Differences FindDifferences(const TForm1& form, const ProfileValues& before,
         if (why)
             found.unapplied.push_back({&control, *why, {}});
         else if (changes)
-            found.settings.push_back({TabCaption(*entry.tab) + " / " + SettingCaption(control) +
-                                          ": " + was[entry.name] + " -> " + entry.value,
-                                      &control, -1});
+            found.settings.push_back(
+                {SettingPlace(control) + ": " + was[entry.name] + " -> " + entry.value, &control,
+                 -1});
     }
     const ShellIcons& icons = form.IconsPart();
     for (int slot = 0; slot < static_cast<int>(icons.IconChanged.size()); ++slot) {

@@ -11,13 +11,11 @@
 class RegistryStore;
 class TControl;
 class TForm1;
-class TTabSheet;
 
 // The window's settings as a profile holds them: "1" / "0" for a box, an edit's text, an
 // icon slot's location.
 struct ProfileValues {
     struct Entry {
-        const TTabSheet* tab = nullptr;
         std::string name;
         std::string value;
     };

@@ -178,4 +178,13 @@ TEST_F(ApplyCheckTest, AStoredPasswordMustBeGivenExactly) {
     EXPECT_EQ(platform.registry.Get(HKCU, paths::PoliciesExplorer, "NoRun"), Dword(1));
 }
 
+// An edit is named by its label, whose closing colon gives way to the line's own.
+TEST_F(ApplyCheckTest, AnEditIsNamedByItsLabelWithoutItsColon) {
+    WriteProfile({"[MenuStart]", "EditMenuShowDelay=123"});
+    EXPECT_EQ(Run({"/check", ProfileName}), 3);
+    ASSERT_FALSE(Out().empty());
+    EXPECT_TRUE(Out()[0].starts_with("Start Menu / Submenu display delay: ")) << Out()[0];
+    EXPECT_TRUE(Out()[0].ends_with(" -> 123")) << Out()[0];
+}
+
 } // namespace
