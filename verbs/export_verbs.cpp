@@ -25,12 +25,12 @@ int WriteExport(VerbSession& session, const ProfileExport& exported, const std::
 
 int RunExportReg(VerbSession& session, const VerbCommand& command) {
     TStringList profile = LoadVerbProfile(session, command.operands.at(0));
-    return WriteExport(session, ExportRegFile(session.Services(), profile), command.operands.at(1));
+    return WriteExport(session, ExportRegFile(session.Form(), profile), command.operands.at(1));
 }
 
 int RunExportPol(VerbSession& session, const VerbCommand& command) {
     TStringList profile = LoadVerbProfile(session, command.operands.at(0));
-    ProfileExport exported = ExportPolFile(session.Services(), profile);
+    ProfileExport exported = ExportPolFile(session.Form(), profile);
     std::string folder = command.operands.at(1);
     if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
         folder += '\\';

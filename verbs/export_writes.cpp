@@ -3,12 +3,9 @@
 #include "i18n/message_texts.h"
 #include "icons/shell_icons.h"
 #include "mainwindow/form1.h"
-#include "platform/application.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
 #include "platform/list_box.h"
-#include "platform/page_control.h"
-#include "platform/services.h"
 #include "platform/string_list.h"
 #include "profiles/profile_export_texts.h"
 #include "profiles/profiles.h"
@@ -23,25 +20,6 @@
 #include <set>
 
 namespace {
-
-// The caption of the tab a control stands on, without its "&" marks.
-std::string TabCaption(const TControl& control) {
-    for (const TControl* c = &control; c; c = c->Parent())
-        if (c->ClassNameIs("TTabSheet")) {
-            std::string caption = c->Caption();
-            std::erase(caption, '&');
-            return caption;
-        }
-    return {};
-}
-
-// "<tab caption> / <control caption>"; a label's closing colon goes, since a colon follows.
-std::string Place(const TControl& control) {
-    std::string caption = SettingCaption(control);
-    if (caption.ends_with(':'))
-        caption.pop_back();
-    return TabCaption(control) + " / " + caption;
-}
 
 // The controls the profile's lines name, by the loader's rule: the text before the first "=".
 std::set<const TComponent*> NamedControls(const TForm& form, const TStringList& profile) {
@@ -95,7 +73,7 @@ std::vector<ExportedSetting> MarkNamedRows(TForm1& form, const TStringList& prof
             continue;
         bool underPolicies =
             IsPolicyKey(KeyPlace::Of(b.row->root, RegistryView::Bits64, b.row->key));
-        settings.push_back({Place(control), dependence,
+        settings.push_back({SettingPlace(control), dependence,
                             underPolicies ? dependence : texts.Named(ExportLeftOutNoPolicy)});
     }
     return settings;
@@ -112,7 +90,7 @@ std::vector<ExportedSetting> MarkIconSlots(TForm1& form, const TStringList& prof
     std::vector<ExportedSetting> slots;
     for (int slot = 0; slot < list.Count(); ++slot) {
         icons.ChangeSlot(slot, icons.IconLocations.at(slot), std::nullopt);
-        slots.push_back({TabCaption(list) + " / " + list.Items().at(slot),
+        slots.push_back({TabCaptionOf(list) + " / " + list.Items().at(slot),
                          {},
                          form.Texts().Named(ExportLeftOutNoPolicy)});
     }
@@ -121,27 +99,7 @@ std::vector<ExportedSetting> MarkIconSlots(TForm1& form, const TStringList& prof
 
 } // namespace
 
-ProfileWrites WritesOfProfile(const Platform& platform, const TStringList& profile) {
-    MemoryRegistryStore empty;
-    const Platform services{empty,
-                            platform.messageBoxes,
-                            platform.files,
-                            platform.shell,
-                            platform.icons,
-                            platform.windows,
-                            platform.processes,
-                            platform.fileDialogs,
-                            platform.folders,
-                            platform.clock,
-                            platform.windowsVersion,
-                            platform.console,
-                            platform.exeName};
-    MessageTexts texts;
-    TApplication application(services);
-    application.SetTitle("Sorvanto");
-    TForm1& form = *application.CreateForm<TForm1>(texts, Form1Use::Verb);
-    form.ProfilesPart().ApplyProfile(profile);
-
+ProfileWrites WritesOfProfile(TForm1& form, const TStringList& profile) {
     ProfileWrites result;
     result.settings = MarkNamedRows(form, profile);
     std::vector<ExportedSetting> slots = MarkIconSlots(form, profile);

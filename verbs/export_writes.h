@@ -1,6 +1,6 @@
 #pragma once
-// What Apply writes for a profile on no machine in particular. A main window made over an
-// empty registry loads the profile as "Open profile" does; then every setting and icon slot
+// What Apply writes for a profile on no machine in particular. Once a main window made over an
+// empty registry has loaded the profile as "Open profile" does, every setting and icon slot
 // the profile names counts as changed, whether or not it differs from the empty registry, and
 // Apply's writes run on an ExportStore. A setting whose write depends on what the machine
 // holds is not written but named, with why.
@@ -10,7 +10,7 @@
 #include <vector>
 
 class TStringList;
-struct Platform;
+class TForm1;
 
 struct ExportedSetting {
     // "<tab caption> / <control caption>" in the window's language.
@@ -27,5 +27,6 @@ struct ProfileWrites {
     std::vector<ExportedSetting> settings;
 };
 
-// Raises, with the loader's error, when the profile stops at a bad line.
-ProfileWrites WritesOfProfile(const Platform& platform, const TStringList& profile);
+// `form`: a main window made over an empty registry with `profile` loaded into it, as a
+// verb's session loads it.
+ProfileWrites WritesOfProfile(TForm1& form, const TStringList& profile);

@@ -48,14 +48,14 @@ std::vector<std::string> LeftOut(const std::vector<ExportedSetting>& settings,
 
 } // namespace
 
-ProfileExport ExportRegFile(const Platform& platform, const TStringList& profile) {
-    ProfileWrites writes = WritesOfProfile(platform, profile);
+ProfileExport ExportRegFile(TForm1& form, const TStringList& profile) {
+    ProfileWrites writes = WritesOfProfile(form, profile);
     return {RegFileContent(RegBlocks(writes.writes)),
             LeftOut(writes.settings, &ExportedSetting::leftOutOfReg)};
 }
 
-ProfileExport ExportPolFile(const Platform& platform, const TStringList& profile) {
-    ProfileWrites writes = WritesOfProfile(platform, profile);
+ProfileExport ExportPolFile(TForm1& form, const TStringList& profile) {
+    ProfileWrites writes = WritesOfProfile(form, profile);
     return {RegistryPolContent(PolRecords(writes.writes)),
             LeftOut(writes.settings, &ExportedSetting::leftOutOfPol)};
 }

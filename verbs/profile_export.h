@@ -7,7 +7,7 @@
 #include <vector>
 
 class TStringList;
-struct Platform;
+class TForm1;
 
 struct ProfileExport {
     // The file's bytes, ready to write.
@@ -17,12 +17,11 @@ struct ProfileExport {
 };
 
 // `profile`: the profile's lines with PasswordBox/PasswordEdit lines and unknown names already
-// taken out (the caller lists those). Reads no registry: works on a main window made over an
-// empty memory store, with the platform's other services. Raises (std::exception with the
-// text) on a bad line.
+// taken out (the caller lists those), loaded into `form`, a main window made over an empty
+// registry: the export reads no registry.
 //
 // The .reg file leaves out the settings whose write depends on what the machine holds.
-ProfileExport ExportRegFile(const Platform& platform, const TStringList& profile);
+ProfileExport ExportRegFile(TForm1& form, const TStringList& profile);
 // The Registry.pol holds the values kept under a Policies key of HKEY_CURRENT_USER, keys
 // without their root; it leaves out every other setting.
-ProfileExport ExportPolFile(const Platform& platform, const TStringList& profile);
+ProfileExport ExportPolFile(TForm1& form, const TStringList& profile);

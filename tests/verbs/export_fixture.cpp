@@ -3,6 +3,8 @@
 #include "icons/shell_icons.h"
 #include "platform/check_box.h"
 #include "platform/edit.h"
+#include "profiles/profiles.h"
+#include "verbs/verb_session.h"
 
 #include <fstream>
 #include <sstream>
@@ -45,4 +47,23 @@ void ExportTest::ShipEnglish() {
     bytes << in.rdbuf();
     ASSERT_FALSE(bytes.str().empty());
     platform.files.AddFile("C:\\Program Files\\Sorvanto\\English.svl", bytes.str());
+}
+
+namespace {
+
+ProfileExport ExportOf(FakePlatform& platform, const TStringList& profile,
+                       ProfileExport (*exportFile)(TForm1&, const TStringList&)) {
+    VerbSession session(platform.Services(), SessionRegistry::None);
+    session.Form().ProfilesPart().ApplyProfile(profile);
+    return exportFile(session.Form(), profile);
+}
+
+} // namespace
+
+ProfileExport ExportTest::RegExportOf(const TStringList& profile) {
+    return ExportOf(platform, profile, ExportRegFile);
+}
+
+ProfileExport ExportTest::PolExportOf(const TStringList& profile) {
+    return ExportOf(platform, profile, ExportPolFile);
 }

@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/string_list.h"
 #include "tests/support/fake_platform.h"
+#include "verbs/profile_export.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,10 @@ class ExportTest : public ::testing::Test {
 protected:
     // Makes the exports' texts English, as the program's own folder does.
     void ShipEnglish();
+    // The exports as the verbs make them: the profile loaded into a verb's window over no
+    // registry, which raises at a bad line.
+    ProfileExport RegExportOf(const TStringList& profile);
+    ProfileExport PolExportOf(const TStringList& profile);
 
     FakePlatform platform;
 };

@@ -28,17 +28,16 @@ protected:
 
 TEST_F(ExportPolTest, HoldsAPolicyValueForEveryPolicySettingOnOrOff) {
     std::vector<std::string> icons(39, "C:\\a.ico,0");
-    ProfileExport exported =
-        ExportPolFile(platform.Services(), ProfileOf({{"BoxNoRun", "1"},
-                                                      {"DragFullWindowsBox", "1"},
-                                                      {"BoxNoClose", "0"},
-                                                      {"NoDrivesBox", "1"},
-                                                      {"NoChangingWallPaperBox", "1"},
-                                                      {"NoEntireNetworkBox", "0"},
-                                                      {"DisableRegistryToolsBox", "1"},
-                                                      {"EditMenuShowDelay", "300"},
-                                                      {"DisabledBox", "0"}},
-                                                     icons));
+    ProfileExport exported = PolExportOf(ProfileOf({{"BoxNoRun", "1"},
+                                                    {"DragFullWindowsBox", "1"},
+                                                    {"BoxNoClose", "0"},
+                                                    {"NoDrivesBox", "1"},
+                                                    {"NoChangingWallPaperBox", "1"},
+                                                    {"NoEntireNetworkBox", "0"},
+                                                    {"DisableRegistryToolsBox", "1"},
+                                                    {"EditMenuShowDelay", "300"},
+                                                    {"DisabledBox", "0"}},
+                                                   icons));
     ASSERT_GE(exported.content.size(), 8u);
     EXPECT_EQ(exported.content.substr(0, 8), std::string("PReg\x01\x00\x00\x00", 8));
     // In Apply's order, whatever the profile's.
@@ -63,8 +62,7 @@ TEST_F(ExportPolTest, HoldsAPolicyValueForEveryPolicySettingOnOrOff) {
 
 // The rows that change one byte of the machine's value are not under a Policies key either.
 TEST_F(ExportPolTest, AProfileWithoutPolicySettingsHoldsTheHeaderOnly) {
-    ProfileExport exported =
-        ExportPolFile(platform.Services(), ProfileOf({{"LinkBox", "1"}, {"MinAnimateBox", "0"}}));
+    ProfileExport exported = PolExportOf(ProfileOf({{"LinkBox", "1"}, {"MinAnimateBox", "0"}}));
     EXPECT_EQ(exported.content, std::string("PReg\x01\x00\x00\x00", 8));
     EXPECT_EQ(exported.leftOut.size(), 2u);
 }

@@ -95,7 +95,7 @@ class ExportRegTest : public ExportTest {
 protected:
     ProfileExport Export(const std::vector<ProfileLine>& settings,
                          const std::vector<std::string>& icons = {}) {
-        return ExportRegFile(platform.Services(), ProfileOf(settings, icons));
+        return RegExportOf(ProfileOf(settings, icons));
     }
 };
 
@@ -162,8 +162,8 @@ TEST_F(ExportRegTest, AProfileStoppingAtABadLineRaises) {
     std::vector<std::string> shortSection = IconLocations("C:\\a.ico");
     shortSection.pop_back();
     TStringList profile = ProfileOf({{"BoxNoRun", "1"}}, shortSection);
-    EXPECT_THROW(ExportRegFile(platform.Services(), profile), std::exception);
-    EXPECT_THROW(ExportPolFile(platform.Services(), profile), std::exception);
+    EXPECT_THROW(RegExportOf(profile), std::exception);
+    EXPECT_THROW(PolExportOf(profile), std::exception);
 }
 
 } // namespace

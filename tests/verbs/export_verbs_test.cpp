@@ -30,9 +30,9 @@ TEST_F(ExportVerbsTest, ExportRegWritesTheFileAndListsWhatItSkipped) {
     EXPECT_NE(written->find(Utf16LeFileBytes(u"\"NoRun\"=dword:00000001").substr(2)),
               std::string::npos);
     EXPECT_EQ(Out().back(), "Written: C:\\out\\biuro.reg");
-    EXPECT_EQ(Errors(),
-              (std::vector<std::string>{"Ignored: PasswordBox (a profile never sets the password).",
-                                        "Warning: NoSuchBox names no setting; its line is skipped."}));
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Ignored: PasswordBox (a profile never sets the password).",
+                            "Warning: NoSuchBox names no setting; its line is skipped."}));
     EXPECT_EQ(platform.registry.Snapshot(), before);
 }
 
