@@ -4,20 +4,17 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/verb_texts.h"
 
-namespace {
-
-Platform VerbServices(const Platform& p, RegistryStore& registry, MessageBoxes& boxes) {
-    return {registry,      boxes,     p.files, p.shell,          p.icons,   p.windows, p.processes,
-            p.fileDialogs, p.folders, p.clock, p.windowsVersion, p.console, p.exeName};
+Platform VerbServices(const Platform& p, RegistryStore& registry, MessageBoxes& boxes,
+                      Console& console) {
+    return {registry,      boxes,     p.files, p.shell,          p.icons, p.windows, p.processes,
+            p.fileDialogs, p.folders, p.clock, p.windowsVersion, console, p.exeName};
 }
-
-} // namespace
 
 VerbSession::VerbSession(const Platform& platform, SessionRegistry registry)
     : boxes_(platform.console),
       application_(VerbServices(
-          platform, registry == SessionRegistry::User ? platform.registry : emptyRegistry_,
-          boxes_)) {
+          platform, registry == SessionRegistry::User ? platform.registry : emptyRegistry_, boxes_,
+          platform.console)) {
     application_.SetTitle("Sorvanto");
     form_ = application_.CreateForm<TForm1>(texts_, Form1Use::Verb);
 }

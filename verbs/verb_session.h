@@ -16,6 +16,10 @@ class TForm1;
 // only the window's controls and texts.
 enum class SessionRegistry { User, None };
 
+// The platform's services with a verb's own registry, message boxes and console in their place.
+Platform VerbServices(const Platform& platform, RegistryStore& registry, MessageBoxes& boxes,
+                      Console& console);
+
 class VerbSession {
 public:
     VerbSession(const Platform& platform, SessionRegistry registry);

@@ -72,12 +72,6 @@ int RunGuarded(const Platform& platform, const CommandLine& line) {
     }
 }
 
-Platform WithConsole(const Platform& p, Console& console) {
-    return {p.registry,       p.messageBoxes, p.files,       p.shell,   p.icons,
-            p.windows,        p.processes,    p.fileDialogs, p.folders, p.clock,
-            p.windowsVersion, console,        p.exeName};
-}
-
 } // namespace
 
 std::optional<int> RunVerb(const Platform& platform, const std::vector<std::string>& arguments,
@@ -86,7 +80,8 @@ std::optional<int> RunVerb(const Platform& platform, const std::vector<std::stri
     if (line.kind == CommandLine::Kind::NoVerb)
         return std::nullopt;
     KeptConsole kept(platform.console);
-    int exitCode = RunGuarded(WithConsole(platform, kept), line);
+    int exitCode =
+        RunGuarded(VerbServices(platform, platform.registry, platform.messageBoxes, kept), line);
     const std::optional<std::string>& log = line.command.log;
     if (log && !platform.files.ReplaceContent(*log, LogFileContent(kept.Lines()))) {
         platform.console.Error("Cannot create file " + *log);
