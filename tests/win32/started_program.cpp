@@ -290,3 +290,15 @@ std::optional<std::string> FileBytes(const std::wstring& name) {
     fclose(file);
     return bytes;
 }
+
+bool ShowTabByKeys(HWND tabs, int index) {
+    for (int i = 0; i < 20; ++i) {
+        auto current = static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0));
+        if (current == index)
+            return true;
+        WPARAM key = current < index ? VK_RIGHT : VK_LEFT;
+        SendMessageW(tabs, WM_KEYDOWN, key, 0);
+        SendMessageW(tabs, WM_KEYUP, key, 0);
+    }
+    return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == index;
+}

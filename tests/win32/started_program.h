@@ -64,6 +64,9 @@ HWND WaitForMessageBox(DWORD process);
 HWND FindChildOfClass(HWND parent, const wchar_t* className);
 // The first child window, at any depth, showing a text.
 HWND FindChildWithText(HWND parent, const std::wstring& text);
+// Brings a tab of a tab control, also of another process's, to the front with the arrow
+// keys, as the user would (its page gets its windows then); true when it came to the front.
+bool ShowTabByKeys(HWND tabs, int index);
 // A window's text, also of another process's window.
 std::wstring TextOf(HWND window);
 // The caption of a tab of a tab control, also of another process's.

@@ -73,11 +73,7 @@ protected:
     void ShowFirstTab() const {
         HWND tabs = FindChildOfClass(main, WC_TABCONTROLW);
         ASSERT_NE(tabs, nullptr);
-        for (int guard = 0; guard < 20 && SendMessageW(tabs, TCM_GETCURSEL, 0, 0) != 0; ++guard) {
-            SendMessageW(tabs, WM_KEYDOWN, VK_LEFT, 0);
-            SendMessageW(tabs, WM_KEYUP, VK_LEFT, 0);
-        }
-        ASSERT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 0);
+        ASSERT_TRUE(ShowTabByKeys(tabs, 0));
     }
     // Moves the pointer over the middle of the box with this caption and gives back the hint
     // panel's text once it shows the box's own hint.

@@ -89,18 +89,8 @@ protected:
         tabs = FindChildOfClass(main, WC_TABCONTROLW);
         ASSERT_NE(tabs, nullptr);
     }
-    // Brings a tab to the front with the arrow keys, as the user would; its page gets its
-    // windows then.
     void ShowTab(int index) const {
-        for (int i = 0; i < 20; ++i) {
-            auto current = static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0));
-            if (current == index)
-                return;
-            WPARAM key = current < index ? VK_RIGHT : VK_LEFT;
-            SendMessageW(tabs, WM_KEYDOWN, key, 0);
-            SendMessageW(tabs, WM_KEYUP, key, 0);
-        }
-        ADD_FAILURE() << "tab " << index << " did not come to the front";
+        EXPECT_TRUE(ShowTabByKeys(tabs, index)) << "tab " << index << " did not come to the front";
     }
     HWND Child(const std::wstring& text) const {
         HWND found = FindChildWithText(main, text);
