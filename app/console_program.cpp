@@ -2,6 +2,7 @@
 
 #include "platform/file_names.h"
 #include "platform/services.h"
+#include "verbs/exit_codes.h"
 #include "verbs/verbs.h"
 
 #include <optional>
@@ -14,7 +15,7 @@ int RunConsoleProgram(const Platform& platform, const std::vector<std::string>& 
     if (std::optional<std::string> failure =
             platform.processes.Start("\"" + windowProgram + "\"")) {
         platform.console.Error(windowProgram + ": " + *failure);
-        return 1;
+        return exit_code::Error;
     }
-    return 0;
+    return exit_code::Done;
 }
