@@ -75,22 +75,28 @@ protected:
     Win32FileSystem files;
 
 private:
-    void Remove() {
-        std::string root = folder_.back() == '\\' ? folder_ : folder_ + "\\";
+    void Remove() { RemoveTree(Wide(folder_.back() == '\\' ? folder_ : folder_ + "\\")); }
+
+    // A folder with everything in it, folders within included: a folder left behind would
+    // stop a later test that gets the same process id (Wine reuses them) at its SetUp.
+    static void RemoveTree(const std::wstring& root) {
         WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW(Wide(root + "*").c_str(), &found);
+        HANDLE search = FindFirstFileW((root + L"*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
-                std::wstring entry = Wide(root) + found.cFileName;
+                std::wstring name = found.cFileName;
+                if (name == L"." || name == L"..")
+                    continue;
+                std::wstring entry = root + name;
                 SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
                 if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveDirectoryW(entry.c_str());
+                    RemoveTree(entry + L"\\");
                 else
                     DeleteFileW(entry.c_str());
             } while (FindNextFileW(search, &found));
             FindClose(search);
         }
-        RemoveDirectoryW(Wide(root).c_str());
+        RemoveDirectoryW(root.c_str());
     }
 
     std::string folder_;
